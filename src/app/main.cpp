@@ -1,0 +1,31 @@
+// Process start: fixed formats, the single-instance guard, the main window.
+#include <QIcon>
+#include <clocale>
+#include <cstdio>
+#include <locale>
+
+#include "app/InstanceGuard.h"
+#include "app/MessageDlg.h"
+#include "app/UncaughtErrors.h"
+#include "app/ZarvoMain.h"
+
+int main(int argc, char** argv) {
+  zarvo::TZarvoApplication app(argc, argv);
+  // Dates and numbers the system shows or stores never follow the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  std::locale::global(std::locale::classic());
+  QLocale::setDefault(QLocale::c());
+
+  zarvo::InstanceGuard guard;
+  if (!guard.TryAcquire()) {
+    std::fputs("Zarvo32 already running!\n", stderr);
+    zarvo::MessageDlgC(QStringLiteral("Zarvo32 already running!"), zarvo::TMsgDlgType::Error, QMessageBox::Abort);
+    return 1;
+  }
+
+  QApplication::setApplicationName(QStringLiteral("Zarvo32"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Norvik Zarvo32"));
+  zarvo::TZarvoMainForm mainForm;
+  mainForm.show();
+  return app.exec();
+}

@@ -1,0 +1,86 @@
+#include "common/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace zarvo {
+namespace fs = std::filesystem;
+
+namespace {
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::string EnvOr(const char* name, const std::string& fallback) {
+  const char* value = std::getenv(name);
+  return (value && *value) ? std::string(value) : fallback;
+}
+}  // namespace
+
+bool IsAbsolutePath(const std::string& path) {
+  if (path.size() >= 2 && path[1] == ':') return true;
+  return !path.empty() && IsSeparator(path[0]);
+}
+
+std::string NativePath(const std::string& path) {
+  std::string out = path;
+  for (char& c : out)
+    if (IsSeparator(c)) c = kPathSeparator;
+  return out;
+}
+
+std::string WithTrailingSeparator(const std::string& path) {
+  if (path.empty() || IsSeparator(path.back())) return path;
+  return path + kPathSeparator;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto pos = path.find_last_of("\\/");
+  return pos == std::string::npos ? std::string() : path.substr(0, pos + 1);
+}
+
+std::string FileNameOf(const std::string& path) {
+  const auto pos = path.find_last_of("\\/");
+  return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+std::string ExecutableFolder() {
+#ifdef _WIN32
+  wchar_t buffer[32768];
+  const DWORD n = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
+  return WithTrailingSeparator(fs::path(std::wstring(buffer, n)).parent_path().u8string());
+#else
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return WithTrailingSeparator(fs::current_path(ec).string());
+  return WithTrailingSeparator(exe.parent_path().string());
+#endif
+}
+
+std::string ProgramFolder() {
+  const char* home = std::getenv("ZARVO32_HOME");
+  if (home && *home) return WithTrailingSeparator(home);
+  return ExecutableFolder();
+}
+
+std::string UserConfigFolder() {
+  return WithTrailingSeparator(EnvOr("XDG_CONFIG_HOME", EnvOr("HOME", ".") + "/.config"));
+}
+
+std::string UserRuntimeFolder() {
+  std::error_code ec;
+  const std::string temp = fs::temp_directory_path(ec).string();
+  return WithTrailingSeparator(EnvOr("XDG_RUNTIME_DIR", ec ? std::string("/tmp") : temp));
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::path(NativePath(path)), ec);
+}
+
+}  // namespace zarvo

@@ -1,0 +1,44 @@
+#pragma once
+// Path helpers shared by every subsystem. Stored paths may use "\" or "/" and may start
+// with a drive letter; the paths we build use the platform's separator.
+#include <string>
+
+namespace zarvo {
+
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+// True for "X:\..." / "X:/..." and for names starting with "/" or "\".
+bool IsAbsolutePath(const std::string& path);
+
+// Both separators become the platform's one, so the file system can open the path.
+std::string NativePath(const std::string& path);
+
+// The path with one trailing separator ("\" or "/" already there counts).
+std::string WithTrailingSeparator(const std::string& path);
+
+// The folder part of a path, with its trailing separator; empty when there is none.
+std::string FolderOf(const std::string& path);
+
+// The last component of a path (after the last "\" or "/").
+std::string FileNameOf(const std::string& path);
+
+// Folder of the running executable, with a trailing separator.
+std::string ExecutableFolder();
+
+// The program folder: $ZARVO32_HOME when set (with a trailing separator), else the
+// executable's folder. Every default file of the system is found relative to it.
+std::string ProgramFolder();
+
+// The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), trailing separator.
+std::string UserConfigFolder();
+
+// The user's runtime folder ($XDG_RUNTIME_DIR, else the temporary folder), trailing separator.
+std::string UserRuntimeFolder();
+
+bool FileExists(const std::string& path);
+
+}  // namespace zarvo

@@ -1,0 +1,156 @@
+#include "app/ZarvoMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QProcess>
+#include <QUrl>
+
+#include "app/InterApp.h"
+#include "app/MessageDlg.h"
+#include "app/ShortcutText.h"
+#include "app/UncaughtErrors.h"
+#include "common/Paths.h"
+#include "toolchain/HelpFile.h"
+
+namespace zarvo {
+namespace {
+
+constexpr const char* kLexerLibraryFile = "ZARVO.LXL";
+constexpr const char* kForumAddress = "https://forum.norvik-zarvo32.com/";
+constexpr int kBeautifierCommand = 888;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+TZarvoMainForm::TZarvoMainForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("ZarvoMainForm"));
+  setWindowTitle(QStringLiteral("Norvik Zarvo32 []"));
+  resize(1024, 700);
+
+  first = true;
+  AppComm = new TThAppComm(this);
+  // First activation: whichever comes first, the window's activation or the first turn of
+  // the event loop after the show handler (a desktop without a window manager never
+  // activates the window).
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive && first && !isLoading) FirstActivation();
+  });
+  isLoading = true;
+
+  BuildLayout();
+  BuildMenus();
+  BuildToolBar();
+  BuildStatusBar();
+
+  LocateConfiguration();
+  InitProjectSlots();
+  ReadIdeSettings();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+TZarvoMainForm::~TZarvoMainForm() {
+  // The messenger goes with the window (it is a child); nothing else is held outside Qt's
+  // ownership tree.
+}
+
+void TZarvoMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!isLoading) return;
+  RestoreWindowPlacement();
+  for (QWidget* window : QApplication::topLevelWidgets()) FixMenuShortcutTexts(window);
+  LoadLexerLibrary();
+  LexerLibrary.AddCommand({kBeautifierCommand, "Ctrl+D", "Beautifier", "Tools"});
+  isLoading = false;
+  QTimer::singleShot(0, this, [this] {
+    if (first) FirstActivation();
+  });
+}
+
+bool TZarvoMainForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && first && !isLoading) FirstActivation();
+  return QMainWindow::event(event);
+}
+
+void TZarvoMainForm::LoadLexerLibrary() {
+  const QString path = HomePath + QLatin1String(kLexerLibraryFile);
+  if (!QFileInfo::exists(path)) return;
+  RunGuarded(this, [&] { LexerLibrary.LoadFromFile(path.toStdString()); });
+}
+
+void TZarvoMainForm::FirstActivation() {
+  first = false;
+  ProjPageControl->setCurrentIndex(1);
+  QApplication::processEvents();
+  BuildHistory();
+  // The projects of the previous run come back with the project administration; until
+  // then no slot is filled and the first project tab stays active.
+  ProjPageControl->setCurrentIndex(0);
+  QApplication::restoreOverrideCursor();
+}
+
+bool TZarvoMainForm::CloseQuery() {
+  if (!LexerLibrary.Modified()) return true;
+  switch (MessageDlgC(QStringLiteral("Save changes to ZARVO.lxl?"), TMsgDlgType::Confirmation,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Cancel: return false;
+    case QMessageBox::Yes:
+      LexerLibrary.SaveToFile((HomePath + QLatin1String(kLexerLibraryFile)).toStdString());
+      return true;
+    default: return true;
+  }
+}
+
+void TZarvoMainForm::closeEvent(QCloseEvent* event) {
+  if (closing) return event->accept();
+  if (!CloseQuery()) return event->ignore();
+  closing = true;
+  CloseAllProjects();
+  event->accept();
+}
+
+void TZarvoMainForm::OpenDocument(const TDocument& document) {
+  const std::string key = document.key;
+  const std::string path = ControlIni.ReadStr(kDocsSection, key, DefaultDocumentPath(HomePath.toStdString(), document));
+  const QString native = Q(NativePath(path));
+  if (QFileInfo::exists(native) && QDesktopServices::openUrl(QUrl::fromLocalFile(native))) return;
+  QApplication::beep();
+  const QString filter = IsReleaseNotes(document) ? QStringLiteral("Text files (*.txt)")
+                                                  : QStringLiteral("PDF  files (*.pdf)");
+  const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Locate an Brisko Manual"),
+                                                      HomePath + QLatin1String(document.defaultFile), filter);
+  if (chosen.isEmpty()) return;
+  ControlIni.WriteStr(kDocsSection, key, chosen.toStdString());
+  QDesktopServices::openUrl(QUrl::fromLocalFile(chosen));
+}
+
+void TZarvoMainForm::OpenHelpFile() {
+  const THelpFiles help =
+      ResolveHelpFiles(HomePath.toStdString(), ControlIni.ReadStr("Controls", "HelpFile", ""));
+  if (!help.CHMhelp || !QDesktopServices::openUrl(QUrl::fromLocalFile(Q(NativePath(help.AppCHMfile)))))
+    QApplication::beep();
+}
+
+QString TZarvoMainForm::FindCalculator() {
+  for (const char* program : {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"}) {
+    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+    if (!path.isEmpty()) return path;
+  }
+  return {};
+}
+
+void TZarvoMainForm::StartCalculator(const QString& calculator) {
+  if (!QProcess::startDetached(calculator, {})) QApplication::beep();
+}
+
+void TZarvoMainForm::OpenForum() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kForumAddress))); }
+
+}  // namespace zarvo

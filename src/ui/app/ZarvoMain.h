@@ -1,0 +1,144 @@
+#pragma once
+// TZarvoMainForm: the main window. It owns the four project slots, the editor page
+// controls, the symbol-tree places, the error panel, the INI components and the messenger.
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/LexerLibrary.h"
+#include "projects/ProjectSlot.h"
+#include "settings/EditorOptions.h"
+#include "settings/IdeConfiguration.h"
+#include "settings/IniEditor.h"
+#include "toolchain/Documents.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+
+namespace zarvo {
+
+class TThAppComm;
+
+class TZarvoMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TZarvoMainForm(QWidget* parent = nullptr);
+  ~TZarvoMainForm() override;
+
+  // Folder of the program with a trailing separator; every default file is found from it.
+  QString HomePath;
+  QString IDEHelpFile;
+  QString MainIniFile;
+  bool first = true;
+  bool isLoading = true;
+  bool ControlKey = false;
+  bool ShiftKey = false;
+  QStringList HistList;
+  QStringList ToolList;
+  QStringList FuncList;
+  TThAppComm* AppComm = nullptr;
+  int OpenProj = 0;
+
+  TEditorOptions Options;
+  TIniEditor MainIni;
+  TIniEditor ControlIni;
+  std::array<TIniEditor, kSlotCount> ProjectIni;
+  std::array<TIniEditor, kSlotCount> EnumIni;
+  std::array<tProjRec, kSlotCount> ProjRecs;
+  int CurrentSlot = 0;
+  TLexerLibrary LexerLibrary;
+
+  // Components the rest of the system reaches by name.
+  QToolBar* ToolBar1 = nullptr;  // files, editing, navigation
+  QToolBar* ToolBar2 = nullptr;  // build commands and utilities
+  QWidget* PanelLeft = nullptr;
+  QTabWidget* SysPageControl = nullptr;
+  QSplitter* Splitter = nullptr;
+  QWidget* PanelRight = nullptr;
+  QTabWidget* ProjPageControl = nullptr;
+  QSplitter* SplitterV = nullptr;
+  QWidget* ErrorPanel = nullptr;
+  QListWidget* ErrorBox = nullptr;
+  QMenu* ErrorPopup = nullptr;
+  QMenu* Popup = nullptr;
+  QMenu* EditPopup = nullptr;
+  std::array<QLabel*, 10> Panels{};  // Panel2 .. Panel9 at [2..9]
+  QLabel* ErrorCount = nullptr;
+  QMenu* ReopenMenu = nullptr;
+  QMenu* ConstantsMenu = nullptr;
+  QMenu* UserToolsMenu = nullptr;
+  QAction* ToggleFoldingItem = nullptr;
+  QAction* CompilerFunctionsItem = nullptr;
+  QAction* EditMacrosItem = nullptr;
+
+  // The toolbar's build buttons, in toolbar order.
+  std::vector<QToolButton*> BuildButtons;
+
+  // Settings (IDE configuration file).
+  void LocateConfiguration();
+  void ReadIdeSettings();
+  void RestoreWindowPlacement();
+  void BuildHistory();
+  void CloseAllProjects();
+
+  // The window's geometry as stored at exit: its normal bounds in whatever state.
+  TWindowPlacement CurrentPlacement() const;
+
+  QAction* FindCommand(const QString& objectName) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildStatusBar();
+  void InitProjectSlots();
+  void ApplyTabPosition();
+  void FirstActivation();
+  void LoadLexerLibrary();
+  bool CloseQuery();
+  void RebuildReopenMenu();
+  void RebuildConstantsMenu();
+  void RebuildUserToolsMenu();
+
+  // Commands of the main window itself.
+  void OpenDocument(const TDocument& document);
+  void OpenHelpFile();
+  // The desktop's calculator, or empty when none is installed.
+  static QString FindCalculator();
+  void StartCalculator(const QString& calculator);
+  void OpenForum();
+
+  // A command: a menu item or toolbar action whose handler runs guarded. A null handler
+  // leaves the item disabled until its feature exists.
+  QAction* Command(const QString& name, const QString& caption, const QKeySequence& shortcut,
+                   std::function<void()> handler);
+  QToolButton* ToolButton(QToolBar* bar, const QString& name, const QString& hint, const QString& iconKey,
+                          std::function<void()> handler);
+
+  TSearchFormGeometry SearchForm;
+  TDialogGeometry NotePadGeometry{};
+  TDialogGeometry DevicesGeometry{};
+  int PopupDelay = 2000;
+  bool ShowCompile = true;
+  bool ShowAssemble = true;
+  bool ErrorPopupOption = true;
+  int SysPageWidth = kDefaultSysPage;
+  int ErrorBoxHeight = kDefaultErrorBox;
+  bool closing = false;
+};
+
+}  // namespace zarvo

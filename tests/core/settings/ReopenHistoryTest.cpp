@@ -1,0 +1,70 @@
+#include "settings/ReopenHistory.h"
+
+#include <gtest/gtest.h>
+
+#include "../TempFolder.h"
+
+namespace zarvo {
+namespace {
+
+TEST(ReopenHistory, SplitsKeysAtTheFirstBarAndTrims) {
+  struct Case { const char* key; const char* prefix; const char* name; };
+  const Case cases[] = {
+      {"A|Blinky", "A", "Blinky"},
+      {" B | Motor control |x", "B", "Motor control"},
+      {"VOZeza|Demo", "VOZeza", "Demo"},
+      {"NoBar", "NoBar", ""},
+  };
+  for (const auto& c : cases) {
+    const TProjectKey key = SplitProjectKey(c.key);
+    EXPECT_EQ(key.prefix, c.prefix) << c.key;
+    EXPECT_EQ(key.name, c.name) << c.key;
+  }
+}
+
+TEST(ReopenHistory, BookPagesAreTheLettersAToJ) {
+  EXPECT_EQ(BookPageOfPrefix("A"), 0);
+  EXPECT_EQ(BookPageOfPrefix("J"), 9);
+  EXPECT_EQ(BookPageOfPrefix("K"), -1);
+  EXPECT_EQ(BookPageOfPrefix("a"), -1);
+  EXPECT_EQ(BookPageOfPrefix("AB"), -1);
+  EXPECT_EQ(BookPageOfPrefix("VOZeza"), -1);
+}
+
+TEST(ReopenHistory, CarriesTheOldHistoryOverAndDropsExamples) {
+  testing::TempFolder folder;
+  folder.Write("Zarvo32.ini",
+               "[History]\nB|Old project=\nVOZeza|Old demo=\nXY|Stays=\n"
+               "[History_VOZeza]\nA|Current=\nVOZeza|Demo=\nC|Other=\n");
+  TIniEditor ini;
+  ini.SetFileLocation(TFileLocation::PathInFileName);
+  ini.SetFileName(folder.File("Zarvo32.ini"));
+
+  const TStringList history = CleanHistory(ini);
+
+  EXPECT_EQ(history, (TStringList{"A|Current", "C|Other", "B|Old project"}));
+  TStringList old;
+  ini.ReadSection("History", old);
+  EXPECT_EQ(old, TStringList{"XY|Stays"});
+}
+
+TEST(ReopenHistory, WritesAtMostSixtyEntriesInOrder) {
+  testing::TempFolder folder;
+  TIniEditor ini;
+  ini.SetFileLocation(TFileLocation::PathInFileName);
+  ini.SetFileName(folder.File("Zarvo32.ini"));
+  ini.WriteStr(kHistorySection, "Z|stale", "");
+
+  TStringList history;
+  for (int i = 0; i < 75; ++i) history.push_back("A|P" + std::to_string(i));
+  WriteHistory(ini, history);
+
+  TStringList stored;
+  ini.ReadSection(kHistorySection, stored);
+  ASSERT_EQ(stored.size(), 60u);
+  EXPECT_EQ(stored.front(), "A|P0");
+  EXPECT_EQ(stored.back(), "A|P59");
+}
+
+}  // namespace
+}  // namespace zarvo

@@ -1,0 +1,211 @@
+// The main window after start: layout, captions, commands, and what closing writes.
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <memory>
+#include <stdexcept>
+
+#include "TestHome.h"
+#include "app/MessageDlg.h"
+#include "app/UncaughtErrors.h"
+#include "app/ZarvoMain.h"
+#include "settings/IniEditor.h"
+
+using namespace zarvo;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testing::TestHome> home;
+  QStringList messages;
+
+  std::unique_ptr<TZarvoMainForm> StartMainWindow() {
+    auto form = std::make_unique<TZarvoMainForm>();
+    form->show();
+    // Callers check that the first activation has run.
+    (void)QTest::qWaitFor([&] { return !form->first; }, 5000);
+    return form;
+  }
+
+  TIniEditor Config() const {
+    TIniEditor ini;
+    ini.SetFileLocation(TFileLocation::PathInFileName);
+    ini.SetFileName(home->File(QStringLiteral("Zarvo32.ini")).toStdString());
+    return ini;
+  }
+
+ private slots:
+  void init() {
+    home = std::make_unique<testing::TestHome>();
+    messages.clear();
+    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
+      messages << text;
+      return QMessageBox::Ok;
+    });
+  }
+
+  void cleanup() {
+    SetMessagePresenter({});
+    home.reset();
+  }
+
+  void layoutAndCaptionsAfterStart() {
+    auto form = StartMainWindow();
+    QVERIFY(!form->first);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Norvik Zarvo32 []"));
+    QCOMPARE(form->HomePath, home->Path());
+    QCOMPARE(form->MainIniFile, home->File(QStringLiteral("Zarvo32.ini")));
+
+    auto* sheets = form->findChild<QTabWidget*>(QStringLiteral("SysPageControl"));
+    QVERIFY(sheets);
+    QCOMPARE(sheets->count(), 4);
+    const QStringList sheetCaptions = {"System", "Project", "Unit", "Local"};
+    for (int i = 0; i < 4; ++i) QCOMPARE(sheets->tabText(i), sheetCaptions[i]);
+    QCOMPARE(sheets->tabText(sheets->currentIndex()), QStringLiteral("Unit"));
+    for (const char* kind : {"System", "Project", "Unit", "Local"})
+      for (int slot = 0; slot < 4; ++slot) {
+        auto* tree = form->findChild<QTreeView*>(QStringLiteral("Tree%1%2").arg(kind).arg(slot));
+        QVERIFY2(tree, kind);
+        QCOMPARE(tree->isVisibleTo(form.get()), slot == 0 && QLatin1String(kind) == QLatin1String("Unit"));
+      }
+
+    auto* projects = form->findChild<QTabWidget*>(QStringLiteral("ProjPageControl"));
+    QVERIFY(projects);
+    const QStringList projectCaptions = {"Project", "  ---", "  ---", "   ---"};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(projects->tabText(i), projectCaptions[i]);
+      QVERIFY(form->findChild<QTabWidget*>(QStringLiteral("PageControl%1").arg(i)));
+      QVERIFY(form->findChild<QWidget*>(QStringLiteral("TabSheet%1").arg(i + 1)));
+    }
+    QVERIFY(!form->findChild<QWidget*>(QStringLiteral("ErrorPanel"))->isVisible());
+    QVERIFY(form->findChild<QListWidget*>(QStringLiteral("ErrorBox")));
+
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("ErrorCount"))->text(), QStringLiteral("Errors: 0"));
+    for (int i = 2; i <= 9; ++i) QVERIFY(form->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i)));
+
+    QStringList menus;
+    for (QAction* menu : form->menuBar()->actions()) menus << menu->text();
+    QCOMPARE(menus, (QStringList{"&File", "&View", "&Edit", "&Search", "&Project", "S&ystem", "&IDE", "&Tools",
+                                 "I&nfo"}));
+  }
+
+  void shortcutTextsUseEnglishKeyNamesAfterShow() {
+    auto form = StartMainWindow();
+    QVERIFY(!form->first);
+    const struct { const char* name; const char* text; } items[] = {
+        {"Save1", "&Save File\tCtrl+S"},   {"Redo1", "&Redo\tShift+Ctrl+Z"},
+        {"Indent1", "&Indent\tCtrl+Tab"},  {"Delete1", "&Delete\tDel"},
+        {"SearchInFiles1", "Search in Files\tShift+Ctrl+F"}, {"Exit1", "E&xit\tAlt+F4"},
+        {"SearchAgain1", "Search Again\tF3"},
+    };
+    for (const auto& item : items) {
+      QAction* action = form->FindCommand(QString::fromLatin1(item.name));
+      QVERIFY2(action, item.name);
+      QCOMPARE(action->text(), QString::fromLatin1(item.text));
+    }
+  }
+
+  void buildButtonsAreDisabledAndInToolbarOrder() {
+    auto form = StartMainWindow();
+    QVERIFY(!form->first);
+    const QStringList order = {"SyntaxBtn", "MakeBtn", "OptimizeBtn", "GoBtn", "CompBtn", "SimBtn",
+                               "DebugBtn", "AsmBtn", "RomSimBtn", "OptBtn", "OptFBtn"};
+    QCOMPARE(int(form->BuildButtons.size()), order.size());
+    for (int i = 0; i < order.size(); ++i) {
+      QCOMPARE(form->BuildButtons[i]->objectName(), order[i]);
+      QVERIFY(!form->BuildButtons[i]->isEnabled());
+      QVERIFY(!form->BuildButtons[i]->icon().isNull());
+    }
+    QCOMPARE(form->findChild<QToolButton*>(QStringLiteral("GoBtn"))->toolTip(),
+             QStringLiteral("Make and fast optimize F9"));
+    QCOMPARE(form->findChild<QToolButton*>(QStringLiteral("JumpBackBtn"))->toolTip(),
+             QStringLiteral("Jump back ( ALT + LEFT)"));
+  }
+
+  void closingWritesPlacementHistoryAndProjectLoad() {
+    TIniEditor config = Config();
+    for (int i = 0; i < 75; ++i) config.WriteStr("History_VOZeza", "A|P" + std::to_string(i), "");
+    config.WriteStr("History_VOZeza", "VOZeza|Demo", "");
+    config.WriteStr("History", "B|Old", "");
+    {
+      auto form = StartMainWindow();
+    QVERIFY(!form->first);
+      QCOMPARE(form->HistList.size(), 76);  // 75 kept, the old "B" carried over, the example gone
+      QVERIFY(form->ReopenMenu->isEnabled());
+      QCOMPARE(form->ReopenMenu->actions().size(), 10);
+      form->setGeometry(40, 50, 900, 650);
+      QVERIFY(form->close());
+    }
+    TStringList history;
+    config.ReadSection("History_VOZeza", history);
+    QCOMPARE(int(history.size()), 60);
+    QCOMPARE(QString::fromStdString(history.front()), QStringLiteral("A|P0"));
+    QCOMPARE(config.ReadInt("Diverse", "AppWidth", 0), 900);
+    QCOMPARE(config.ReadInt("Diverse", "AppHeight", 0), 650);
+    QVERIFY(config.ReadInt("Diverse", "AppLeft", -8000) > -7999);
+    QCOMPARE(config.ReadInt("Diverse", "AppState", -1), 0);
+    QCOMPARE(config.ReadInt("ProjectLoad", "Files", -1), 0);
+    QCOMPARE(config.ReadInt("ProjectLoad", "OpenProj", -1), 0);
+    QCOMPARE(config.ReadInt("Editor", "EditorOpt", 0), 5646277);
+    QCOMPARE(config.ReadInt("Diverse", "SysPage", 0) > 0, true);
+
+    // The next start takes the placement back.
+    auto again = StartMainWindow();
+    QCOMPARE(again->geometry().size(), QSize(900, 650));
+  }
+
+  void firstStartWithoutConfigurationKeepsTheDesignedWindow() {
+    auto form = StartMainWindow();
+    QVERIFY(!form->first);
+    const QSize designed = form->size();
+    QVERIFY(!form->isMaximized());
+    QCOMPARE(designed, QSize(1024, 700));
+    QCOMPARE(form->findChild<QWidget*>(QStringLiteral("PanelLeft"))->width(), 230);
+  }
+
+  void aFailingCommandEndsInTheErrorBoxAndTheProgramGoesOn() {
+    auto form = StartMainWindow();
+    QVERIFY(!form->first);
+    QObject sender;
+    sender.setObjectName(QStringLiteral("MakeBtn"));
+    RunGuarded(&sender, [] { throw std::runtime_error("tool table broken"); });
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].startsWith(QStringLiteral("Es ist folgender Fehler aufgetreten:\n\rtool table broken")));
+    QVERIFY(messages[0].contains(QStringLiteral("Fehlertyp:\n\rstd::runtime_error")));
+    QVERIFY(messages[0].endsWith(QStringLiteral("Sender:\r\nMakeBtn [QObject]")));
+
+    // An exception thrown from an event handler is caught by the application object.
+    class Thrower : public QObject {
+     public:
+      bool event(QEvent*) override { throw std::logic_error("handler failed"); }
+    } thrower;
+    thrower.setObjectName(QStringLiteral("Thrower"));
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages[1].contains(QStringLiteral("handler failed")));
+    QVERIFY(form->isVisible());
+  }
+
+  void messageBoxSitsOneThirdDownTheActiveForm() {
+    QCOMPARE(MessageBoxPosition(QRect(100, 200, 600, 300), QSize(201, 100)), QPoint(100 + 300 - 100, 200 + 100 - 50));
+    QCOMPARE(DisplayText(QStringLiteral("a\rb\r\nc\n\rd")), QStringLiteral("a\nb\nc\nd"));
+  }
+};
+
+int main(int argc, char** argv) {
+  TZarvoApplication app(argc, argv);
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"
