@@ -196,6 +196,37 @@ class MainWindowTest : public QObject {
     QVERIFY(form->isVisible());
   }
 
+  void aChangedLexerLibraryIsOfferedForSavingOnClose() {
+    home->Write(QStringLiteral("ZARVO.LXL"), "[Keys]\n1=Ctrl+K|Kill line|Edit\n");
+    auto form = StartMainWindow();
+    QVERIFY(!form->first);
+    QCOMPARE(int(form->LexerLibrary.KeyBindings().size()), 2);  // the file's and the beautifier's
+    form->LexerLibrary.SetKeyBinding({1, "Ctrl+Y", "Kill line", "Edit"});
+
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    SetMessagePresenter([&](const QString& text, TMsgDlgType, QMessageBox::StandardButtons buttons) {
+      messages << text;
+      return buttons.testFlag(answer) ? answer : QMessageBox::NoButton;
+    });
+    QVERIFY(!form->close());
+    QCOMPARE(messages, QStringList{QStringLiteral("Save changes to ZARVO.lxl?")});
+    QVERIFY(!home->Read(QStringLiteral("Zarvo32.ini")).contains("ProjectLoad"));
+
+    answer = QMessageBox::Yes;
+    QVERIFY(form->close());
+    QVERIFY(home->Read(QStringLiteral("ZARVO.LXL")).contains("1=Ctrl+Y|Kill line|Edit"));
+    QVERIFY(home->Read(QStringLiteral("Zarvo32.ini")).contains("[ProjectLoad]"));
+  }
+
+  void aBrokenLexerLibraryIsReportedAndStartUpGoesOn() {
+    home->Write(QStringLiteral("ZARVO.LXL"), "[Keys]\nnot a binding\n");
+    auto form = StartMainWindow();
+    QVERIFY(!form->first);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QStringLiteral("ZARVO.LXL (2)")));
+    QVERIFY(form->LexerLibrary.Styles().empty());
+  }
+
   void messageBoxSitsOneThirdDownTheActiveForm() {
     QCOMPARE(MessageBoxPosition(QRect(100, 200, 600, 300), QSize(201, 100)), QPoint(100 + 300 - 100, 200 + 100 - 50));
     QCOMPARE(DisplayText(QStringLiteral("a\rb\r\nc\n\rd")), QStringLiteral("a\nb\nc\nd"));
