@@ -57,11 +57,6 @@ TZarvoMainForm::TZarvoMainForm(QWidget* parent) : QMainWindow(parent) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-TZarvoMainForm::~TZarvoMainForm() {
-  // The messenger goes with the window (it is a child); nothing else is held outside Qt's
-  // ownership tree.
-}
-
 void TZarvoMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!isLoading) return;

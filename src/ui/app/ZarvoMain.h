@@ -32,7 +32,8 @@ class TZarvoMainForm : public QMainWindow {
 
  public:
   explicit TZarvoMainForm(QWidget* parent = nullptr);
-  ~TZarvoMainForm() override;
+  // Everything the window creates is owned through Qt's parent chain or held by value.
+  ~TZarvoMainForm() override = default;
 
   // Folder of the program with a trailing separator; every default file is found from it.
   QString HomePath;
