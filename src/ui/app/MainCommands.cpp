@@ -11,6 +11,7 @@
 #include "app/ToolIcons.h"
 #include "app/UncaughtErrors.h"
 #include "app/ZarvoMain.h"
+#include "editor/SyntMemo.h"
 
 namespace zarvo {
 namespace {
@@ -37,6 +38,12 @@ QAction* TZarvoMainForm::Command(const QString& name, const QString& caption, co
   return action;
 }
 
+std::function<void()> TZarvoMainForm::OnEditor(std::function<void(TSyntMemo*)> command) {
+  return [this, command = std::move(command)] {
+    if (HaveEditor()) command(CurEditor());
+  };
+}
+
 QAction* TZarvoMainForm::FindCommand(const QString& objectName) const {
   return findChild<QAction*>(objectName);
 }
@@ -53,56 +60,56 @@ void TZarvoMainForm::BuildMenus() {
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("FileMenu"));
   add(file, "NewProject1", "New &Project");
-  add(file, "NewFile1", "&New File");
+  add(file, "NewFile1", "&New File", {}, [this] { NewFileClick(); });
   add(file, "NewUnit1", "Create new &Unit file");
   add(file, "OpenExample1", "Open Example project");
   ReopenMenu = file->addMenu(QStringLiteral("&Reopen..."));
   ReopenMenu->setObjectName(QStringLiteral("Reopen1"));
-  add(file, "Open1", "&Open...");
+  add(file, "Open1", "&Open...", {}, [this] { OpenClick(); });
   add(file, "OpenMainFile1", "Open &MainFile");
   add(file, "OpenAsm1", "Open *.asm File");
-  add(file, "Save1", "&Save File", QKeySequence(Qt::CTRL | Qt::Key_S));
-  add(file, "SaveAs1", "Save File &as...");
+  add(file, "Save1", "&Save File", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveClick(); });
+  add(file, "SaveAs1", "Save File &as...", {}, [this] { SaveAsClick(); });
   add(file, "SaveProject1", "Sa&ve Project");
   add(file, "SaveProjectAs1", "Save Pro&ject as...");
-  add(file, "SaveAllProjects1", "Save All Projec&ts");
-  add(file, "CloseFile1", "&Close File");
+  add(file, "SaveAllProjects1", "Save All Projec&ts", {}, [this] { SaveAllProjects(false); });
+  add(file, "CloseFile1", "&Close File", {}, [this] { CloseFileClick(); });
   add(file, "CloseAll1", "C&lose All");
-  add(file, "InsertFile1", "Insert& File");
-  add(file, "SaveBlock1", "Save &Block");
+  add(file, "InsertFile1", "Insert& File", {}, [this] { InsertFileClick(); });
+  add(file, "SaveBlock1", "Save &Block", {}, [this] { SaveBlockClick(); });
   file->addSeparator();
-  add(file, "PrintPreview1", "Print preview");
-  add(file, "PrintSetup1", "Print Setup...");
-  add(file, "Print1", "&Print");
+  add(file, "PrintPreview1", "Print preview", {}, [this] { PrintPreviewClick(); });
+  add(file, "PrintSetup1", "Print Setup...", {}, [this] { PrintSetupClick(); });
+  add(file, "Print1", "&Print", {}, [this] { PrintClick(); });
   file->addSeparator();
   add(file, "Exit1", "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
 
   QMenu* view = bar->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("ViewMenu"));
-  ToggleFoldingItem = add(view, "ToggleFolding1", "Toggle Folding");
+  ToggleFoldingItem = add(view, "ToggleFolding1", "Toggle Folding", {}, [this] { ToggleFoldingClick(); });
   ToggleFoldingItem->setCheckable(true);
-  add(view, "ToggleCollapse1", "Toggle Collapse");
-  add(view, "CollapseSelected1", "Collapse Selected Lines");
-  add(view, "FullExpand1", "Full Expand");
-  add(view, "FullCollapse1", "Full Collapse");
-  add(view, "CollapseInSelection1", "Collapse in selection");
-  add(view, "ExpandInSelection1", "Expand in selection");
-  add(view, "ShowNonPrinted1", "Show non printed");
+  add(view, "ToggleCollapse1", "Toggle Collapse", {}, OnEditor([](TSyntMemo* e) { e->foldLine(e->CaretLine()); }));
+  add(view, "CollapseSelected1", "Collapse Selected Lines", {}, OnEditor([](TSyntMemo* e) { e->FoldSelection(true); }));
+  add(view, "FullExpand1", "Full Expand", {}, OnEditor([](TSyntMemo* e) { e->SetAllFolded(false); }));
+  add(view, "FullCollapse1", "Full Collapse", {}, OnEditor([](TSyntMemo* e) { e->SetAllFolded(true); }));
+  add(view, "CollapseInSelection1", "Collapse in selection", {}, OnEditor([](TSyntMemo* e) { e->FoldSelection(true); }));
+  add(view, "ExpandInSelection1", "Expand in selection", {}, OnEditor([](TSyntMemo* e) { e->FoldSelection(false); }));
+  add(view, "ShowNonPrinted1", "Show non printed", {}, OnEditor([](TSyntMemo* e) { e->ToggleNonPrinted(); }))->setCheckable(true);
 
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("EditMenu"));
-  add(edit, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
-  add(edit, "Redo1", "&Redo", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
+  add(edit, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), OnEditor([](TSyntMemo* e) { e->undo(); }));
+  add(edit, "Redo1", "&Redo", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z), OnEditor([](TSyntMemo* e) { e->redo(); }));
   add(edit, "CopyAsRTF1", "Copy As RTF");
-  add(edit, "Cut1", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
-  add(edit, "Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
-  add(edit, "Delete1", "&Delete", QKeySequence(Qt::Key_Delete));
-  add(edit, "Indent1", "&Indent", QKeySequence(Qt::CTRL | Qt::Key_Tab));
-  add(edit, "Unindent1", "&Unindent", QKeySequence(Qt::SHIFT | Qt::Key_Tab));
-  add(edit, "SelectAll1", "Select &All", QKeySequence(Qt::CTRL | Qt::Key_A));
+  add(edit, "Cut1", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), OnEditor([](TSyntMemo* e) { e->cut(); }));
+  add(edit, "Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), OnEditor([](TSyntMemo* e) { e->paste(); }));
+  add(edit, "Delete1", "&Delete", QKeySequence(Qt::Key_Delete), OnEditor([](TSyntMemo* e) { e->SendScintilla(QsciScintillaBase::SCI_CLEAR); }));
+  add(edit, "Indent1", "&Indent", QKeySequence(Qt::CTRL | Qt::Key_Tab), OnEditor([](TSyntMemo* e) { e->SendScintilla(QsciScintillaBase::SCI_TAB); }));
+  add(edit, "Unindent1", "&Unindent", QKeySequence(Qt::SHIFT | Qt::Key_Tab), OnEditor([](TSyntMemo* e) { e->SendScintilla(QsciScintillaBase::SCI_BACKTAB); }));
+  add(edit, "SelectAll1", "Select &All", QKeySequence(Qt::CTRL | Qt::Key_A), OnEditor([](TSyntMemo* e) { e->selectAll(); }));
   edit->addSeparator();
   add(edit, "ViewClipboard1", "view Clipboard");
-  add(edit, "ReplaceTabs1", "replace hard TABs by spaces");
+  add(edit, "ReplaceTabs1", "replace hard TABs by spaces", {}, [this] { ReplaceTabsClick(); });
   add(edit, "PrivateNotepad1", "private Notepad  <ESC>");
 
   QMenu* search = bar->addMenu(QStringLiteral("&Search"));
@@ -113,8 +120,8 @@ void TZarvoMainForm::BuildMenus() {
   add(search, "Replace1", "&Replace ...", QKeySequence(Qt::CTRL | Qt::Key_R));
   add(search, "ShowFoundList1", "show found list");
   search->addSeparator();
-  add(search, "GotoLine1", "&Go to line...", QKeySequence(Qt::Key_F4));
-  add(search, "ClearMarkers1", "clear all Markers");
+  add(search, "GotoLine1", "&Go to line...", QKeySequence(Qt::Key_F4), [this] { GotoLineClick(); });
+  add(search, "ClearMarkers1", "clear all Markers", {}, [this] { ClearMarkersClick(); });
 
   QMenu* project = bar->addMenu(QStringLiteral("&Project"));
   project->setObjectName(QStringLiteral("ProjectMenu"));
@@ -182,23 +189,46 @@ void TZarvoMainForm::BuildMenus() {
                     [this] { OpenHelpFile(); }));
 
   // Popup menus of the editor tabs, the editors and the error list.
-  for (const char* caption : {"Open file", "Open Mainfile", "Open all project files", "Load project",
-                              "Project read only", "close file", "close Project",
-                              "close All projects, except actual", "open project path", "open file path",
-                              "show file path"}) {
-    const QString name = NameFromCaption(caption);
-    QAction* action = add(Popup, QStringLiteral("Popup") + name, QString::fromLatin1(caption));
-    if (name == QLatin1String("Loadproject") || name == QLatin1String("Projectreadonly")) action->setVisible(false);
-  }
-  for (const char* caption : {"Save to file", "Close file", "show Project files", "&Copy", "&Paste", "Cu&t",
-                              "Search over keyword", "File read only", "Project read only", "show all Warnings",
-                              "hide all Warnings CTRL+H", "show/hide common Warnings CTR+W",
-                              "show/hide unused Vars CTRL+U", "show/hide unused Procs CTRL+P", "close Project",
-                              "close All projects, except actual"}) {
-    const QString name = NameFromCaption(caption);
-    QAction* action = add(EditPopup, QStringLiteral("Edit") + name, QString::fromLatin1(caption));
-    if (name.endsWith(QLatin1String("readonly"))) action->setVisible(false);
-  }
+  struct TPopupItem {
+    const char* caption;
+    std::function<void()> handler;
+    bool hidden = false;
+  };
+  const TPopupItem tabItems[] = {
+      {"Open file", [this] { OpenClick(); }}, {"Open Mainfile", {}}, {"Open all project files", {}},
+      {"Load project", {}, true}, {"Project read only", {}, true}, {"close file", [this] { CloseFileClick(); }},
+      {"close Project", {}}, {"close All projects, except actual", {}}, {"open project path", {}},
+      {"open file path", {}}, {"show file path", {}},
+  };
+  for (const TPopupItem& item : tabItems)
+    add(Popup, QStringLiteral("Popup") + NameFromCaption(item.caption), QString::fromLatin1(item.caption), {},
+        item.handler)
+        ->setVisible(!item.hidden);
+  const TPopupItem editItems[] = {
+      {"Save to file", [this] { SaveAsClick(); }},
+      {"Close file", [this] { CloseFileClick(); }},
+      {"show Project files", {}},
+      {"&Copy", OnEditor([](TSyntMemo* e) { e->copy(); })},
+      {"&Paste", OnEditor([](TSyntMemo* e) { e->paste(); })},
+      {"Cu&t", OnEditor([](TSyntMemo* e) { e->cut(); })},
+      {"Search over keyword", [this] { OpenHelpFile(); }},
+      {"File read only", {}, true},
+      {"Project read only", {}, true},
+      {"show all Warnings", {}},
+      {"hide all Warnings CTRL+H", {}},
+      {"show/hide common Warnings CTR+W", {}},
+      {"show/hide unused Vars CTRL+U", {}},
+      {"show/hide unused Procs CTRL+P", {}},
+      {"close Project", {}},
+      {"close All projects, except actual", {}},
+  };
+  for (const TPopupItem& item : editItems)
+    add(EditPopup, QStringLiteral("Edit") + NameFromCaption(item.caption), QString::fromLatin1(item.caption), {},
+        item.handler)
+        ->setVisible(!item.hidden);
+  connect(file, &QMenu::aboutToShow, this, [this] { EnableFileMenu(); });
+  connect(EditPopup, &QMenu::aboutToShow, this, [this] { EnableEditPopup(); });
+  connect(Popup, &QMenu::aboutToShow, this, [this] { EnableTabPopup(); });
   add(ErrorPopup, "RemoveWarnings1", "remove Warnings");
 }
 
@@ -232,28 +262,31 @@ void TZarvoMainForm::BuildToolBar() {
   };
 
   ToolButton("ProjBtn", "Load or edit a project", "project", {});
-  ToolButton("OpenBtn", "Open a file", "open", {});
-  ToolButton("SaveBtn", "Save file", "save", {});
-  ToolButton("SaveBlockBtn", "Save the selected block", "saveblock", {});
-  ToolButton("PrintBtn", "Print", "print", {});
+  ToolButton("OpenBtn", "Open a file", "open", [this] { OpenClick(); });
+  ToolButton("SaveBtn", "Save file", "save", [this] { SaveClick(); });
+  ToolButton("SaveBlockBtn", "Save the selected block", "saveblock", [this] { SaveBlockClick(); });
+  ToolButton("PrintBtn", "Print", "print", [this] { PrintClick(); });
   ToolButton("WizzBtn", "Application wizard", "wizard", {});
   ToolButton("AddUnitBtn", "Add or delete a unit file", "unit", {});
   ToolButton("SCCSBtn", "Source code control", "sccs", {});
   row->addSeparator();
-  ToolButton("CutBtn", "Cut", "cut", {});
-  ToolButton("SelHorzBtn", "Select horizontal", "selhorz", {});
-  ToolButton("SelVertBtn", "Select vertical", "selvert", {});
+  ToolButton("CutBtn", "Cut", "cut", OnEditor([](TSyntMemo* e) { e->cut(); }));
+  ToolButton("SelHorzBtn", "Select horizontal", "selhorz", [this] { SelectModeClick(false); });
+  ToolButton("SelVertBtn", "Select vertical", "selvert", [this] { SelectModeClick(true); });
+  // The pair acts like two radio buttons; normal selection is down at start.
+  for (const char* name : {"SelHorzBtnAction", "SelVertBtnAction"}) FindCommand(QString::fromLatin1(name))->setCheckable(true);
+  FindCommand(QStringLiteral("SelHorzBtnAction"))->setChecked(true);
   ToolButton("FindBtn", "Find", "find", {});
   ToolButton("ReplaceBtn", "Find and replace", "replace", {});
-  ToolButton("UndoBtn", "Undo", "undo", {});
-  ToolButton("RedoBtn", "Redo", "redo", {});
+  ToolButton("UndoBtn", "Undo", "undo", OnEditor([](TSyntMemo* e) { e->undo(); }));
+  ToolButton("RedoBtn", "Redo", "redo", OnEditor([](TSyntMemo* e) { e->redo(); }));
   ToolButton("FormatBtn", "Beautifier CTRL+D ", "format", {});
   ToolButton("JumpBackBtn", "Jump back ( ALT + LEFT)", "jumpback", {});
   ToolButton("JumpToBtn", "Jump to (ALT + RIGHT)", "jumpto", {});
-  ToolButton("MoveUpBtn", "Move lines up", "lineup", {});
-  ToolButton("MoveDownBtn", "Move lines down", "linedown", {});
-  ToolButton("PreviewBtn", "Print preview", "preview", {});
-  ToolButton("PageSetupBtn", "Printer page setup", "pagesetup", {});
+  ToolButton("MoveUpBtn", "Move lines up", "lineup", OnEditor([](TSyntMemo* e) { e->SendScintilla(QsciScintillaBase::SCI_MOVESELECTEDLINESUP); }));
+  ToolButton("MoveDownBtn", "Move lines down", "linedown", OnEditor([](TSyntMemo* e) { e->SendScintilla(QsciScintillaBase::SCI_MOVESELECTEDLINESDOWN); }));
+  ToolButton("PreviewBtn", "Print preview", "preview", [this] { PrintPreviewClick(); });
+  ToolButton("PageSetupBtn", "Printer page setup", "pagesetup", [this] { PrintSetupClick(); });
   ToolButton("EditSetupBtn", "Editor options", "options", {});
   const QString calculator = FindCalculator();
   ToolButton("CalcBtn", "Calculator", "calc",

@@ -21,9 +21,13 @@ QWidget* Named(QWidget* widget, const QString& name) {
   return widget;
 }
 
-// Tabs of a fixed width and height; the caption is elided when it does not fit.
+// Tabs of a fixed width and height, the active one bold in navy; the caption is elided
+// when it does not fit.
 void FixTabSize(QTabWidget* pages, int width, int height) {
-  pages->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }").arg(width).arg(height));
+  pages->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }"
+                                      "QTabBar::tab:selected { font-weight: bold; color: navy; }")
+                           .arg(width)
+                           .arg(height));
   pages->tabBar()->setElideMode(Qt::ElideRight);
   pages->setDocumentMode(true);
 }
@@ -90,9 +94,17 @@ void TZarvoMainForm::BuildLayout() {
     auto* pages = new QTabWidget(sheet);
     pages->setObjectName(QStringLiteral("PageControl%1").arg(slot));
     FixTabSize(pages, 145, 20);
+    // Tabs are dragged to a new place; the right button makes a tab active before its menu.
+    pages->tabBar()->setMovable(true);
     pages->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(pages, &QWidget::customContextMenuRequested, this,
-            [this, pages](const QPoint& at) { Popup->popup(pages->mapToGlobal(at)); });
+    connect(pages, &QWidget::customContextMenuRequested, this, [this, pages](const QPoint& at) {
+      const int tab = pages->tabBar()->tabAt(pages->tabBar()->mapFrom(pages, at));
+      if (tab >= 0) pages->setCurrentIndex(tab);
+      Popup->popup(pages->mapToGlobal(at));
+    });
+    connect(pages, &QTabWidget::currentChanged, this, [this, slot] {
+      if (slot == CurrentSlot && !closing && !ClosingAll) PageControlChange();
+    });
     sheetLayout->addWidget(pages);
     ProjPageControl->addTab(sheet, QString::fromLatin1(kProjectCaptions[slot]));
     ProjRecs[slot].TabSheet = sheet;

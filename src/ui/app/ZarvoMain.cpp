@@ -41,8 +41,13 @@ TZarvoMainForm::TZarvoMainForm(QWidget* parent) : QMainWindow(parent) {
   // First activation: whichever comes first, the window's activation or the first turn of
   // the event loop after the show handler (a desktop without a window manager never
   // activates the window).
+  // Every later activation checks the open files for changes on disk.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive && first && !isLoading) FirstActivation();
+    if (state != Qt::ApplicationActive || isLoading) return;
+    if (first)
+      FirstActivation();
+    else
+      RunGuarded(this, [this] { RefreshFiles(false); });
   });
   isLoading = true;
 
@@ -89,6 +94,7 @@ void TZarvoMainForm::FirstActivation() {
   // The projects of the previous run come back with the project administration; until
   // then no slot is filled and the first project tab stays active.
   ProjPageControl->setCurrentIndex(0);
+  UpdateButtons();
   QApplication::restoreOverrideCursor();
 }
 
@@ -105,9 +111,9 @@ bool TZarvoMainForm::CloseQuery() {
 }
 
 void TZarvoMainForm::closeEvent(QCloseEvent* event) {
-  if (closing) return event->accept();
+  if (FormClosing) return event->accept();
   if (!CloseQuery()) return event->ignore();
-  closing = true;
+  FormClosing = true;
   CloseAllProjects();
   event->accept();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/LexerLibrary.h"
+#include "editor/FileKinds.h"
 #include "projects/ProjectSlot.h"
 #include "settings/EditorOptions.h"
 #include "settings/IdeConfiguration.h"
@@ -26,6 +27,7 @@ class QToolButton;
 namespace zarvo {
 
 class TThAppComm;
+class TSyntMemo;
 
 class TZarvoMainForm : public QMainWindow {
   Q_OBJECT
@@ -94,6 +96,51 @@ class TZarvoMainForm : public QMainWindow {
   // The window's geometry as stored at exit: its normal bounds in whatever state.
   TWindowPlacement CurrentPlacement() const;
 
+  // Editor pages of the current slot.
+  std::vector<TSyntMemo*> EditorList;
+  QString CurExt;
+  TNoNameSet NoNameSet;
+  bool closing = false;     // a page is being closed
+  bool ClosingAll = false;  // all pages are being closed
+  int SourceTab = -1;
+  QString ProjName;  // the current slot's project name (empty without a project)
+
+  tProjRec& Slot() { return ProjRecs[CurrentSlot]; }
+  QTabWidget* EditorsPageCtrl() { return Slot().PageControl; }
+  // The project folder with a trailing separator; the current folder without a project.
+  QString ProjPath() const;
+  TSyntMemo* GetEditor(int index);
+  bool HaveEditor();
+  TSyntMemo* CurEditor() { return Slot().CurEditor; }
+  void SetCurEditor(TSyntMemo* editor);
+  bool OpenAFile(const QString& FName, bool create, bool ReadOnly);
+  TSyntMemo* CreateEditorPage(const QString& FName, bool isNew, int line, bool ReadOnly);
+  void FreeEditorPage(TSyntMemo* editor);
+  void ApplyEditorLook(TSyntMemo* editor);
+  void SetMainCaption(const QString& projectName, const QString& text);
+  bool IsReadOnlyFile(const QString& fileName);
+  void SaveEditorFiles(bool confirm, bool SaveAs);
+  void SaveAllProjects(bool confirm);
+  void RefreshFiles(bool autoReload);
+  void UpdateButtons();
+  void UpdateStatusLine();
+  void PageControlChange();
+
+  // File and editing commands.
+  void NewFileClick();
+  void OpenClick();
+  bool SaveClick();
+  bool SaveAsClick();
+  void CloseFileClick();
+  void InsertFileClick();
+  void SaveBlockClick();
+  void GotoLineClick();
+  void ClearMarkersClick();
+  void ReplaceTabsClick();
+  void SelectModeClick(bool columnMode);
+  // The selection button pair: the mouse selects columns unless "horizontal" is down.
+  bool IsColumnSelectionMode() const;
+
   QAction* FindCommand(const QString& objectName) const;
 
  protected:
@@ -116,6 +163,20 @@ class TZarvoMainForm : public QMainWindow {
   void RebuildUserToolsMenu();
 
   // Commands of the main window itself.
+  // A command on the current editor; nothing without one.
+  std::function<void()> OnEditor(std::function<void(TSyntMemo*)> command);
+  void PrintClick();
+  void PrintPreviewClick();
+  void PrintSetupClick();
+  void ToggleFoldingClick();
+  void ReadOnlyFileError(const QString& fileName);
+  bool SaveEditor(TSyntMemo* editor);
+  bool SaveEditorAs(TSyntMemo* editor);
+  void EnableFileMenu();
+  void EnableEditPopup();
+  void EnableTabPopup();
+  // The action behind a toolbar button or menu item, by component name.
+  void Enable(const char* name, bool enabled);
   void OpenDocument(const TDocument& document);
   void OpenHelpFile();
   // The desktop's calculator, or empty when none is installed.
@@ -139,7 +200,7 @@ class TZarvoMainForm : public QMainWindow {
   bool ErrorPopupOption = true;
   int SysPageWidth = kDefaultSysPage;
   int ErrorBoxHeight = kDefaultErrorBox;
-  bool closing = false;
+  bool FormClosing = false;
 };
 
 }  // namespace zarvo

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace zarvo {
 
+class TSyntMemo;
+
 inline constexpr int kSlotCount = 4;
 
 // The four tree places of a slot, one per sheet of the left panel.
@@ -24,6 +26,8 @@ struct tProjRec {
   std::array<QTreeView*, kTreeKinds> Trees{};
   TIniEditor* ProjectIni = nullptr;      // the project file
   TIniEditor* EnumIni = nullptr;         // the enumeration file of the main source
+  TSyntMemo* CurEditor = nullptr;        // the editor of the active tab
+  TSyntMemo* MainEditor = nullptr;       // the editor of the project's main file
   std::string ProjSearch;                // project key; empty while the slot is closed
   bool Closed = true;
   bool ReadOnly = false;

@@ -59,9 +59,9 @@ class MainWindowTest : public QObject {
   }
 
   void layoutAndCaptionsAfterStart() {
+    QCOMPARE(TZarvoMainForm().windowTitle(), QStringLiteral("Norvik Zarvo32 []"));
     auto form = StartMainWindow();
     QVERIFY(!form->first);
-    QCOMPARE(form->windowTitle(), QStringLiteral("Norvik Zarvo32 []"));
     QCOMPARE(form->HomePath, home->Path());
     QCOMPARE(form->MainIniFile, home->File(QStringLiteral("Zarvo32.ini")));
 

@@ -1,0 +1,45 @@
+#pragma once
+// The editor's two syntax lexers over the core's line lexers: one for the dialect's
+// sources, one for assembler listings. They style only the lines the editor asks for; the
+// state at each line's end is kept in the editor's line state, so an edit restyles from
+// its own line on.
+#include <Qsci/qscilexercustom.h>
+
+#include <QColor>
+#include <QFont>
+
+#include "app/LexerLibrary.h"
+#include "editor/FileKinds.h"
+#include "settings/EditorOptions.h"
+
+namespace zarvo {
+
+class TZarvoLexer : public QsciLexerCustom {
+  Q_OBJECT
+
+ public:
+  // Which line lexer: sources or listings.
+  enum TKind { Source, Listing };
+  TZarvoLexer(TKind kind, const TLexerLibrary& library, const TEditorOptions& options, QObject* parent);
+
+  const char* language() const override;
+  QString description(int style) const override;
+  void styleText(int start, int end) override;
+
+  // Applies the library's styles (or the options' colours where it has none).
+  void ApplyStyles(const TLexerLibrary& library, const TEditorOptions& options);
+
+  // The kind of token at a byte position of a line (the lexer's token type).
+  int TokenTypeAt(int line, int byteIndex) const;
+
+  static constexpr int kStyleCount = 13;
+
+ private:
+  TKind kind_;
+};
+
+// The lexer for a file, or nullptr for files that have none.
+TZarvoLexer* LexerForFile(TFileClass fileClass, const TLexerLibrary& library, const TEditorOptions& options,
+                          QObject* parent);
+
+}  // namespace zarvo

@@ -1,0 +1,392 @@
+#include "editor/SyntMemo.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <Qsci/qscistyle.h>
+
+#include "common/Paths.h"
+#include "editor/EditorLexers.h"
+#include "editor/SourceLexer.h"
+
+namespace zarvo {
+namespace {
+
+// Marker numbers: mark i (0-9) draws its numbered picture in red or green, so its
+// picture is defined when the mark is set; bookmarks 0-9 are 10-19; then the two line
+// backgrounds and the changed-line states; 25-31 belong to folding.
+constexpr int kMarkPicture = 0;
+constexpr int kBookmarkPicture = 10;
+constexpr int kErrorLine = 20;
+constexpr int kWarningLine = 21;
+constexpr int kChangedLine = 22;
+constexpr int kSavedLine = 23;
+constexpr int kMarkIndicator = 8;  // white text over marked lines
+
+const QColor kErrorBack(0xff, 0x00, 0x00);
+const QColor kWarningBack(0x00, 0x80, 0x00);
+
+QPixmap NumberedPicture(int number, const QColor& back) {
+  QPixmap pixmap(14, 14);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(back);
+  p.drawRoundedRect(QRectF(0, 0, 14, 14), 3, 3);
+  QFont font = p.font();
+  font.setPixelSize(11);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRect(0, 0, 14, 14), Qt::AlignCenter, QString::number(number));
+  return pixmap;
+}
+
+int MarkerBit(int marker) { return 1 << marker; }
+
+}  // namespace
+
+TSyntMemo::TSyntMemo(QWidget* tabSheet) : QsciScintilla(tabSheet), FTabSheet(tabSheet) {
+  setUtf8(true);
+  FFileTime = QDateTime::currentDateTime().toMSecsSinceEpoch() * 1000000;
+  setMargins(5);
+  DefineMarkers();
+  setFolding(QsciScintilla::BoxedTreeFoldStyle, BandFolding);
+  connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+          [this](int position, int type, const char*, int, int linesAdded, int, int, int, int, int) {
+            if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) MarkChangedLines(position, linesAdded);
+          });
+  connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
+    RefreshLineNumbers();
+    emit CaretOrTextChanged();
+  });
+}
+
+void TSyntMemo::DefineMarkers() {
+  for (int i = 0; i < kMaxMarks; ++i) {
+    markerDefine(NumberedPicture(i, kErrorBack), kMarkPicture + i);
+    markerDefine(NumberedPicture(i, QColor(0x1f, 0x5f, 0xa8)), kBookmarkPicture + i);
+  }
+  markerDefine(QsciScintilla::Background, kErrorLine);
+  setMarkerBackgroundColor(kErrorBack, kErrorLine);
+  markerDefine(QsciScintilla::Background, kWarningLine);
+  setMarkerBackgroundColor(kWarningBack, kWarningLine);
+  markerDefine(QsciScintilla::FullRectangle, kChangedLine);
+  setMarkerBackgroundColor(QColor(0xff, 0xd7, 0x00), kChangedLine);
+  markerDefine(QsciScintilla::FullRectangle, kSavedLine);
+  setMarkerBackgroundColor(QColor(0x3c, 0xb3, 0x71), kSavedLine);
+  indicatorDefine(QsciScintilla::TextColorIndicator, kMarkIndicator);
+  setIndicatorForegroundColor(Qt::white, kMarkIndicator);
+
+  // Bands: marks, bookmarks, line numbers, changed lines; folding behind them.
+  setMarginType(BandMarks, SymbolMargin);
+  setMarginWidth(BandMarks, 16);
+  setMarginMarkerMask(BandMarks, MarkerBit(kBookmarkPicture) - 1);
+  setMarginType(BandBookmarks, SymbolMargin);
+  setMarginWidth(BandBookmarks, 25);
+  setMarginMarkerMask(BandBookmarks, (MarkerBit(kBookmarkPicture + kMaxMarks) - 1) & ~(MarkerBit(kBookmarkPicture) - 1));
+  setMarginType(BandNumbers, NumberMargin);
+  setMarginWidth(BandNumbers, 30);
+  setMarginMarkerMask(BandNumbers, 0);
+  setMarginType(BandChanges, SymbolMargin);
+  setMarginWidth(BandChanges, 4);
+  setMarginMarkerMask(BandChanges, MarkerBit(kChangedLine) | MarkerBit(kSavedLine));
+  setMarginsBackgroundColor(QColor(0xf4, 0xf4, 0xf4));  // 16053492
+}
+
+void TSyntMemo::SetFileName(const QString& name) {
+  FFileName = name;
+  FFileClass = FileClassOf(name.toStdString());
+}
+
+int64_t TSyntMemo::FileTime() const {
+  return FileDateOf(FFileName.toStdString()) < 0 ? 0 : FFileTime;
+}
+
+bool TSyntMemo::LoadFromFile(TLoadError& error) {
+  auto source = LoadSourceFile(FFileName.toStdString(), error);
+  if (!source) return error == TLoadError::Missing;
+  const bool wasReadOnly = isReadOnly();
+  setReadOnly(false);
+  // Loading is not an edit: no changed-line marks.
+  FLoading = true;
+  setText(QString::fromStdString(source->text));
+  FLoading = false;
+  setReadOnly(wasReadOnly);
+  setEolMode(source->format.lineEnding == TLineEnding::CrLf ? EolWindows : EolUnix);
+  FFormat = source->format;
+  FFileTime = FileDateOf(FFileName.toStdString());
+  markerDeleteAll(kChangedLine);
+  markerDeleteAll(kSavedLine);
+  return true;
+}
+
+bool TSyntMemo::SaveToFile() { return SaveToFile(FFileName); }
+
+bool TSyntMemo::SaveToFile(const QString& fileName) {
+  if (!SaveSourceFile(fileName.toStdString(), text().toStdString(), FFormat)) return false;
+  FFileTime = FileDateOf(fileName.toStdString());
+  // Lines changed since the last save now show as saved.
+  for (int line = markerFindNext(0, MarkerBit(kChangedLine)); line >= 0;
+       line = markerFindNext(line + 1, MarkerBit(kChangedLine))) {
+    markerDelete(line, kChangedLine);
+    markerAdd(line, kSavedLine);
+  }
+  return true;
+}
+
+void TSyntMemo::SetErrorMark(int i, int column, bool isWarning, int line) {
+  if (i < 0 || i >= kMaxMarks || line < 0 || line > lines()) return;
+  RemoveMark(i);
+  markerDefine(NumberedPicture(i, isWarning ? kWarningBack : kErrorBack), kMarkPicture + i);
+  const int handle = markerAdd(line, kMarkPicture + i);
+  if (handle < 0) return;
+  markerAdd(line, isWarning ? kWarningLine : kErrorLine);
+  fillIndicatorRange(line, 0, line, lineLength(line), kMarkIndicator);
+  FMarks[i] = {handle, column, isWarning};
+  update();
+  if (focusPolicy() != Qt::NoFocus && isVisible()) setFocus();
+}
+
+void TSyntMemo::SetError(int i, bool isWarning) {
+  int line = 0, index = 0;
+  getCursorPosition(&line, &index);
+  SetErrorMark(i, index, isWarning, line);
+}
+
+void TSyntMemo::GotoErrorMark(int i) {
+  const auto mark = FMarks.find(i);
+  if (mark == FMarks.end()) return;
+  const int line = markerLine(mark->second.handle);
+  if (line < 0) return;
+  setCursorPosition(line, mark->second.column);
+  ensureLineVisible(line);
+  setFocus();
+}
+
+void TSyntMemo::RemoveMark(int i) {
+  const auto mark = FMarks.find(i);
+  if (mark == FMarks.end()) return;
+  const int line = markerLine(mark->second.handle);
+  markerDeleteHandle(mark->second.handle);
+  if (line >= 0) {
+    // The line keeps its colour while another mark of the same kind stands on it.
+    bool sameKindLeft = false;
+    for (const auto& [other, m] : FMarks)
+      if (other != i && m.isWarning == mark->second.isWarning && markerLine(m.handle) == line) sameKindLeft = true;
+    if (!sameKindLeft) {
+      markerDelete(line, mark->second.isWarning ? kWarningLine : kErrorLine);
+      clearIndicatorRange(line, 0, line, lineLength(line), kMarkIndicator);
+    }
+  }
+  FMarks.erase(mark);
+}
+
+void TSyntMemo::RemoveMarks(bool warnings) {
+  std::vector<int> doomed;
+  for (const auto& [i, mark] : FMarks)
+    if (mark.isWarning == warnings) doomed.push_back(i);
+  for (int i : doomed) RemoveMark(i);
+}
+
+void TSyntMemo::ClearAllErrors() { RemoveMarks(false); }
+
+void TSyntMemo::ClearAllWarnings() { RemoveMarks(true); }
+
+int TSyntMemo::GetErrorCount() const {
+  int count = 0;
+  for (const auto& entry : FMarks)
+    if (markerLine(entry.second.handle) >= 0) ++count;
+  return count;
+}
+
+void TSyntMemo::ClearAllMarks() {
+  ClearAllErrors();
+  ClearAllWarnings();
+  for (int n = 0; n < kMaxMarks; ++n) markerDeleteAll(kBookmarkPicture + n);
+}
+
+void TSyntMemo::ClearAll() { clear(); }
+
+void TSyntMemo::InvalidateLine(int line) {
+  const int from = static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line));
+  const int to = static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, line));
+  SendScintilla(SCI_COLOURISE, from, to);
+  viewport()->update();
+}
+
+int TSyntMemo::BookmarkLine(int number) const {
+  if (number < 0 || number >= kMaxMarks) return -1;
+  return markerFindNext(0, MarkerBit(kBookmarkPicture + number));
+}
+
+void TSyntMemo::SetBookmark(int number, int line) {
+  if (number < 0 || number >= kMaxMarks) return;
+  markerDeleteAll(kBookmarkPicture + number);
+  if (line >= 0 && line < lines()) markerAdd(line, kBookmarkPicture + number);
+}
+
+void TSyntMemo::ToggleBookmark(int number) {
+  int line = 0, index = 0;
+  getCursorPosition(&line, &index);
+  SetBookmark(number, BookmarkLine(number) == line ? -1 : line);
+}
+
+void TSyntMemo::GotoBookmark(int number) {
+  const int line = BookmarkLine(number);
+  if (line < 0) return;
+  setCursorPosition(line, 0);
+  ensureLineVisible(line);
+}
+
+void TSyntMemo::MarkChangedLines(int position, int linesAdded) {
+  if (FLoading) return;
+  const int first = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position));
+  for (int line = first; line <= first + std::max(0, linesAdded); ++line) {
+    markerDelete(line, kSavedLine);
+    if (!(markersAtLine(line) & MarkerBit(kChangedLine))) markerAdd(line, kChangedLine);
+  }
+}
+
+void TSyntMemo::ClearLineStates() {
+  markerDeleteAll(kChangedLine);
+  markerDeleteAll(kSavedLine);
+}
+
+void TSyntMemo::SetLineNumbering(int style, bool visible, int fontSize) {
+  FNumberingStyle = style;
+  FNumbersVisible = visible;
+  QFont font(QStringLiteral("Monospace"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(fontSize);
+  setMarginsFont(font);
+  ClearNumberTexts();
+  setMarginType(BandNumbers, style == NumberingDefault ? NumberMargin : TextMargin);
+  setMarginWidth(BandNumbers, visible ? QStringLiteral("000000") : QString());
+  if (!visible) setMarginWidth(BandNumbers, 0);
+  RefreshLineNumbers();
+}
+
+void TSyntMemo::ClearNumberTexts() {
+  for (int line = FNumberedFrom; line <= FNumberedTo && line < lines(); ++line) clearMarginText(line);
+  FNumberedFrom = 0;
+  FNumberedTo = -1;
+}
+
+QString TSyntMemo::NumberTextOf(int line, int caretLine) const {
+  const int number = line + 1;
+  const bool current = line == caretLine;
+  switch (FNumberingStyle) {
+    case NumberingBDS:
+      if (current || number == 1 || number % 10 == 0) return QString::number(number);
+      return number % 5 == 0 ? QStringLiteral("-") : QStringLiteral("\u00b7");
+    case NumberingEach5:
+      return (current || number == 1 || number % 5 == 0) ? QString::number(number) : QString();
+    case NumberingCurrentLine:
+      return current ? QString::number(number) : QString();
+    default:
+      return QString::number(number);
+  }
+}
+
+void TSyntMemo::RefreshLineNumbers() {
+  if (FNumberingStyle == NumberingDefault || !FNumbersVisible) return;
+  const int firstVisible = static_cast<int>(SendScintilla(SCI_GETFIRSTVISIBLELINE));
+  const int first = static_cast<int>(SendScintilla(SCI_DOCLINEFROMVISIBLE, firstVisible));
+  const int last = std::min(lines() - 1, first + static_cast<int>(SendScintilla(SCI_LINESONSCREEN)) + 1);
+  int caretLine = 0, caretIndex = 0;
+  getCursorPosition(&caretLine, &caretIndex);
+  ClearNumberTexts();
+  static const QsciStyle numberStyle(-1, QStringLiteral("Line number"), QColor(0x60, 0x60, 0x60),
+                                     QColor(0xf4, 0xf4, 0xf4), QFont(QStringLiteral("Monospace"), 9));
+  for (int line = first; line <= last; ++line) {
+    const QString text = NumberTextOf(line, caretLine);
+    if (!text.isEmpty()) setMarginText(line, text.rightJustified(6), numberStyle);
+  }
+  FNumberedFrom = first;
+  FNumberedTo = last;
+}
+
+int TSyntMemo::TokenTypeAt(int line, int index) const {
+  const auto* syntax = qobject_cast<const TZarvoLexer*>(lexer());
+  return syntax ? syntax->TokenTypeAt(line, index) : -1;
+}
+
+QString TSyntMemo::HelpKeyword() const {
+  int line = 0, index = 0;
+  getCursorPosition(&line, &index);
+  const QString word = wordAtLineIndex(line, index);
+  return (!word.isEmpty() && TokenTypeAt(line, index) == tkDirective) ? QStringLiteral("$") + word : word;
+}
+
+int TSyntMemo::CaretLine() const {
+  int line = 0, index = 0;
+  getCursorPosition(&line, &index);
+  return line;
+}
+
+void TSyntMemo::SetAllFolded(bool folded) {
+  for (int line = 0; line < lines(); ++line) {
+    const int level = static_cast<int>(SendScintilla(SCI_GETFOLDLEVEL, line));
+    if ((level & SC_FOLDLEVELHEADERFLAG) && static_cast<bool>(SendScintilla(SCI_GETFOLDEXPANDED, line)) == folded)
+      SendScintilla(SCI_TOGGLEFOLD, line);
+  }
+}
+
+void TSyntMemo::FoldSelection(bool folded) {
+  int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
+  getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+  if (lineFrom < 0) lineFrom = lineTo = CaretLine();
+  for (int line = lineFrom; line <= lineTo; ++line) {
+    const int level = static_cast<int>(SendScintilla(SCI_GETFOLDLEVEL, line));
+    if ((level & SC_FOLDLEVELHEADERFLAG) && static_cast<bool>(SendScintilla(SCI_GETFOLDEXPANDED, line)) == folded)
+      SendScintilla(SCI_TOGGLEFOLD, line);
+  }
+}
+
+void TSyntMemo::ToggleNonPrinted() {
+  const bool show = whitespaceVisibility() == WsInvisible;
+  setWhitespaceVisibility(show ? WsVisible : WsInvisible);
+  setEolVisibility(show);
+}
+
+QString TSyntMemo::WordAtCaret() const {
+  int line = 0, index = 0;
+  getCursorPosition(&line, &index);
+  return wordAtLineIndex(line, index);
+}
+
+void TSyntMemo::mousePressEvent(QMouseEvent* event) {
+  if (!FColumnMouse || event->button() != Qt::LeftButton || (event->modifiers() & Qt::AltModifier))
+    return QsciScintilla::mousePressEvent(event);
+  // The editor starts a column selection when Alt is held at the press.
+  QMouseEvent columnPress(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
+                          event->button(), event->buttons(), event->modifiers() | Qt::AltModifier);
+  QsciScintilla::mousePressEvent(&columnPress);
+}
+
+void TSyntMemo::keyPressEvent(QKeyEvent* event) {
+  if (!isModified()) ClearLineStates();
+  const int key = event->key();
+  const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
+    emit HelpRequested(HelpKeyword());
+    return;
+  }
+  // Bookmark keys: Ctrl+Shift+digit sets or clears, Ctrl+digit goes there.
+  const int digit = event->nativeVirtualKey() >= '0' && event->nativeVirtualKey() <= '9'
+                        ? static_cast<int>(event->nativeVirtualKey()) - '0'
+                        : (key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1);
+  if (digit >= 0 && (mods == (Qt::ControlModifier | Qt::ShiftModifier) || mods == Qt::ControlModifier)) {
+    if (mods & Qt::ShiftModifier)
+      ToggleBookmark(digit);
+    else
+      GotoBookmark(digit);
+    return;
+  }
+  QsciScintilla::keyPressEvent(event);
+}
+
+}  // namespace zarvo

@@ -1,0 +1,121 @@
+#pragma once
+// TSyntMemo: the editor of every editor tab. A QScintilla editor with the file it shows,
+// the file's recorded date, numbered error and warning marks, user bookmarks 0 to 9, the
+// line-number styles of the options and marks for changed lines.
+#include <Qsci/qsciscintilla.h>
+
+#include <QString>
+#include <cstdint>
+#include <map>
+
+#include "common/TextCodec.h"
+#include "editor/FileKinds.h"
+#include "editor/SourceFile.h"
+
+namespace zarvo {
+
+class TSyntMemo : public QsciScintilla {
+  Q_OBJECT
+
+ public:
+  // Gutter bands, left to right.
+  enum TBand { BandMarks = 0, BandBookmarks = 1, BandNumbers = 2, BandChanges = 3, BandFolding = 4 };
+  // Line-number styles of the options.
+  enum TNumberingStyle { NumberingDefault = 0, NumberingBDS = 1, NumberingEach5 = 2, NumberingCurrentLine = 3 };
+  static constexpr int kMaxMarks = 10;
+
+  explicit TSyntMemo(QWidget* tabSheet);
+
+  QString FileName() const { return FFileName; }
+  void SetFileName(const QString& name);
+  TFileClass FileClass() const { return FFileClass; }
+  // The recorded date of the file, or 0 when the file does not exist on disk.
+  int64_t FileTime() const;
+  void SetFileTime(int64_t time) { FFileTime = time; }
+  // The date as recorded, also for a file that is gone (-1 once its loss was seen).
+  int64_t RecordedFileTime() const { return FFileTime; }
+  QWidget* TabSheet() const { return FTabSheet; }
+  const TTextFormat& TextFormat() const { return FFormat; }
+
+  // Loads the file when it exists; the error says why a file could not be shown as text.
+  bool LoadFromFile(TLoadError& error);
+  // Saves to FileName in the page's encoding; false when the file could not be written.
+  bool SaveToFile();
+  bool SaveToFile(const QString& fileName);
+
+  void SetErrorMark(int i, int column, bool isWarning, int line);
+  void SetError(int i, bool isWarning);
+  void GotoErrorMark(int i);
+  void ClearAllErrors();
+  void ClearAllWarnings();
+  int GetErrorCount() const;
+  // Removes every gutter mark: error marks and bookmarks.
+  void ClearAllMarks();
+  void ClearAll();
+  void InvalidateLine(int line);
+
+  // User bookmarks 0 to 9 (the bookmark keys: Ctrl+Shift+digit sets or clears, Ctrl+digit
+  // goes there).
+  void ToggleBookmark(int number);
+  void SetBookmark(int number, int line);
+  void GotoBookmark(int number);
+  int BookmarkLine(int number) const;  // -1 when not set
+
+  // Mouse selections select columns (as with Alt held) while this is on.
+  void SetColumnMouseSelection(bool on) { FColumnMouse = on; }
+
+  // Line numbers: style, visibility and font size.
+  void SetLineNumbering(int style, bool visible, int fontSize);
+  // Every key press in an unmodified text clears the changed-line marks.
+  void ClearLineStates();
+
+  // The lexer's token type at a position (2 identifiers, 9 compiler directives), -1 when
+  // the page has no syntax lexer.
+  int TokenTypeAt(int line, int index) const;
+  QString WordAtCaret() const;
+  int CaretLine() const;
+
+  // Folding commands: every fold of the text, or those that start in the selection.
+  void SetAllFolded(bool folded);
+  void FoldSelection(bool folded);
+  // Blanks and line ends shown or hidden.
+  void ToggleNonPrinted();
+
+ signals:
+  void HelpRequested(const QString& keyword);
+  void CaretOrTextChanged();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  struct TMark {
+    int handle;  // of the mark's picture marker, which moves with its line
+    int column;
+    bool isWarning;
+  };
+  void DefineMarkers();
+  void RemoveMark(int i);
+  void RemoveMarks(bool warnings);
+  void MarkChangedLines(int position, int linesAdded);
+  void RefreshLineNumbers();
+  void ClearNumberTexts();
+  QString NumberTextOf(int line, int caretLine) const;
+  // The word at the caret for keyword help; "$" in front inside a compiler directive.
+  QString HelpKeyword() const;
+
+  QString FFileName;
+  int64_t FFileTime = 0;
+  QWidget* FTabSheet = nullptr;
+  TFileClass FFileClass = TFileClass::Other;
+  TTextFormat FFormat = NewFileFormat();
+  std::map<int, TMark> FMarks;  // mark index 0-9 -> its place
+  bool FLoading = false;
+  bool FColumnMouse = false;
+  int FNumberingStyle = NumberingBDS;
+  bool FNumbersVisible = true;
+  int FNumberedFrom = 0, FNumberedTo = -1;  // lines that carry a custom number text
+};
+
+}  // namespace zarvo
