@@ -170,6 +170,7 @@ class TZarvoMainForm : public QMainWindow {
   void PrintSetupClick();
   void ToggleFoldingClick();
   void ReadOnlyFileError(const QString& fileName);
+  void WriteFailed(const QString& fileName);
   bool SaveEditor(TSyntMemo* editor);
   bool SaveEditorAs(TSyntMemo* editor);
   void EnableFileMenu();

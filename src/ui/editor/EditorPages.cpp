@@ -226,6 +226,13 @@ void TZarvoMainForm::ReadOnlyFileError(const QString& fileName) {
               TMsgDlgType::Error, QMessageBox::Abort);
 }
 
+void TZarvoMainForm::WriteFailed(const QString& fileName) {
+  MessageDlgC(QStringLiteral("File %1\r\ncould not be written: the folder refuses it or the disk is full.\r\n"
+                             "The text stays in the editor.")
+                  .arg(fileName),
+              TMsgDlgType::Error, QMessageBox::Ok);
+}
+
 bool TZarvoMainForm::SaveEditor(TSyntMemo* editor) {
   if (IsNoName(editor->FileName().toStdString())) return SaveEditorAs(editor);
   if (IsReadOnlyOnDisk(editor->FileName().toStdString())) {
@@ -233,10 +240,7 @@ bool TZarvoMainForm::SaveEditor(TSyntMemo* editor) {
     return SaveEditorAs(editor);
   }
   if (!editor->SaveToFile()) {
-    MessageDlgC(QStringLiteral("File %1\r\ncould not be written: the folder refuses it or the disk is full.\r\n"
-                               "The text stays in the editor.")
-                    .arg(editor->FileName()),
-                TMsgDlgType::Error, QMessageBox::Ok);
+    WriteFailed(editor->FileName());
     return false;
   }
   editor->setModified(false);
@@ -260,10 +264,7 @@ bool TZarvoMainForm::SaveEditorAs(TSyntMemo* editor) {
     return false;
   }
   if (!editor->SaveToFile(chosen)) {
-    MessageDlgC(QStringLiteral("File %1\r\ncould not be written: the folder refuses it or the disk is full.\r\n"
-                               "The text stays in the editor.")
-                    .arg(chosen),
-                TMsgDlgType::Error, QMessageBox::Ok);
+    WriteFailed(chosen);
     return false;
   }
   const QWidget* sheet = editor->TabSheet();
