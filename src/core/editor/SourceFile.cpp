@@ -41,7 +41,9 @@ int64_t FileDateOf(const std::string& path) {
   std::error_code ec;
   const auto time = fs::last_write_time(fs::path(NativePath(path)), ec);
   if (ec) return -1;
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+  // Counted from the system clock's epoch, so every date of an existing file is positive.
+  const auto systemTime = std::chrono::file_clock::to_sys(time);
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(systemTime.time_since_epoch()).count();
 }
 
 bool IsReadOnlyOnDisk(const std::string& path) {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -13,6 +12,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "app/FileDialogs.h"
 #include "app/InterApp.h"
 #include "app/MessageDlg.h"
 #include "app/ShortcutText.h"
@@ -126,9 +126,10 @@ void TZarvoMainForm::OpenDocument(const TDocument& document) {
   QApplication::beep();
   const QString filter = IsReleaseNotes(document) ? QStringLiteral("Text files (*.txt)")
                                                   : QStringLiteral("PDF  files (*.pdf)");
-  const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Locate an Brisko Manual"),
-                                                      HomePath + QLatin1String(document.defaultFile), filter);
-  if (chosen.isEmpty()) return;
+  const QStringList chosenFiles = ChooseOpenFiles(this, QStringLiteral("Locate an Brisko Manual"),
+                                                  HomePath + QLatin1String(document.defaultFile), filter, filter, false);
+  if (chosenFiles.isEmpty()) return;
+  const QString& chosen = chosenFiles.front();
   ControlIni.WriteStr(kDocsSection, key, chosen.toStdString());
   QDesktopServices::openUrl(QUrl::fromLocalFile(chosen));
 }

@@ -2,9 +2,7 @@
 // for files changed on disk, the caption and the status line.
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTabBar>
@@ -13,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/FileDialogs.h"
 #include "app/MessageDlg.h"
 #include "app/ZarvoMain.h"
 #include "common/Paths.h"
@@ -176,9 +175,8 @@ bool TZarvoMainForm::OpenAFile(const QString& FName, bool create, bool ReadOnly)
     }
   }
   if (!create && !QFileInfo::exists(FName)) {
-    QMessageBox::information(this, QApplication::applicationDisplayName(),
-                             QStringLiteral("File \"%1\" not found")
-                                 .arg(QString::fromStdString(ShortenPath(FName.toStdString(), 60))));
+    MessageDlgC(QStringLiteral("File \"%1\" not found").arg(QString::fromStdString(ShortenPath(FName.toStdString(), 60))),
+                TMsgDlgType::Information, QMessageBox::Ok);
     return false;
   }
   TSyntMemo* editor = CreateEditorPage(FName, !QFileInfo::exists(FName), 1, ReadOnly);
@@ -212,9 +210,8 @@ void TZarvoMainForm::NewFileClick() {
 }
 
 void TZarvoMainForm::OpenClick() {
-  QString selected = kSourceFilter;
   const QStringList files =
-      QFileDialog::getOpenFileNames(this, QStringLiteral("Open File"), ProjPath(), kFileFilters, &selected);
+      ChooseOpenFiles(this, QStringLiteral("Open File"), ProjPath(), kFileFilters, kSourceFilter, true);
   for (const QString& file : files) OpenAFile(file, false, Slot().ReadOnly);
   if (CurEditor()) SetMainCaption(ProjName, CurEditor()->FileName());
   UpdateButtons();
@@ -254,10 +251,8 @@ bool TZarvoMainForm::SaveClick() { return HaveEditor() && SaveEditor(CurEditor()
 bool TZarvoMainForm::SaveEditorAs(TSyntMemo* editor) {
   const QString old = editor->FileName();
   const bool noName = IsNoName(old.toStdString());
-  QString selected = kSourceFilter;
-  const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Save %1 As").arg(NameOnly(old)),
-                                                      noName ? ProjPath() : old, kFileFilters, &selected,
-                                                      QFileDialog::DontConfirmOverwrite);
+  const QString chosen =
+      ChooseSaveFile(this, QStringLiteral("Save %1 As").arg(NameOnly(old)), noName ? ProjPath() : old, kFileFilters);
   if (chosen.isEmpty()) return false;
   if (IsReadOnlyOnDisk(chosen.toStdString())) {
     ReadOnlyFileError(chosen);
@@ -345,8 +340,10 @@ void TZarvoMainForm::CloseFileClick() {
 
 void TZarvoMainForm::InsertFileClick() {
   if (!HaveEditor()) return;
-  const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Insert File to Editor"), ProjPath(), kFileFilters);
-  if (file.isEmpty()) return;
+  const QStringList files =
+      ChooseOpenFiles(this, QStringLiteral("Insert File to Editor"), ProjPath(), kFileFilters, kSourceFilter, false);
+  if (files.isEmpty()) return;
+  const QString& file = files.front();
   TLoadError error = TLoadError::None;
   const auto source = LoadSourceFile(file.toStdString(), error);
   if (!source) throw std::runtime_error("Cannot insert " + file.toStdString() + ": not a readable text file");
@@ -363,7 +360,7 @@ void TZarvoMainForm::InsertFileClick() {
 void TZarvoMainForm::SaveBlockClick() {
   if (!HaveEditor() || !CurEditor()->hasSelectedText()) return;
   TSyntMemo* editor = CurEditor();
-  const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save Block As.."), ProjPath(), kFileFilters);
+  const QString file = ChooseSaveFile(this, QStringLiteral("Save Block As.."), ProjPath(), kFileFilters);
   if (file.isEmpty()) return;
   int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
   editor->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
@@ -376,13 +373,11 @@ void TZarvoMainForm::SaveBlockClick() {
 void TZarvoMainForm::GotoLineClick() {
   if (!HaveEditor()) return;
   TSyntMemo* editor = CurEditor();
-  bool ok = false;
-  const QString text = QInputDialog::getText(this, QStringLiteral("Go to Line Number"),
-                                             QStringLiteral("Enter Line Number (1 to %1)").arg(editor->lines()),
-                                             QLineEdit::Normal, QStringLiteral("1"), &ok);
-  if (!ok) return;
+  const auto text = AskText(this, QStringLiteral("Go to Line Number"),
+                            QStringLiteral("Enter Line Number (1 to %1)").arg(editor->lines()), QStringLiteral("1"));
+  if (!text) return;
   bool number = false;
-  const int line = text.trimmed().toInt(&number);
+  const int line = text->trimmed().toInt(&number);
   if (!number) return;
   editor->setCursorPosition(std::clamp(line - 1, 0, std::max(0, editor->lines() - 1)), 0);
   editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);

@@ -139,6 +139,8 @@ bool TSyntMemo::SaveToFile(const QString& fileName) {
 
 void TSyntMemo::SetErrorMark(int i, int column, bool isWarning, int line) {
   if (i < 0 || i >= kMaxMarks || line < 0 || line > lines()) return;
+  // One past the last line (the end of a text without a final line break) marks the last.
+  line = std::min(line, lines() - 1);
   RemoveMark(i);
   markerDefine(NumberedPicture(i, isWarning ? kWarningBack : kErrorBack), kMarkPicture + i);
   const int handle = markerAdd(line, kMarkPicture + i);

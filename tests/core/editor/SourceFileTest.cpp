@@ -37,6 +37,7 @@ TEST(SourceFile, FileDatesSeeQuickChangesAndMissingFiles) {
   EXPECT_EQ(FileDateOf(folder.File("none.pas")), -1);
   folder.Write("a.pas", "1");
   const int64_t first = FileDateOf(folder.File("a.pas"));
+  EXPECT_GT(first, 0);
   // Within the same two seconds a packed date would not change; this one does.
   std::filesystem::last_write_time(folder.File("a.pas"),
                                    std::filesystem::last_write_time(folder.File("a.pas")) +

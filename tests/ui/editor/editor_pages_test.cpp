@@ -1,0 +1,213 @@
+// Editor pages as a user meets them: opening, NONAME pages, saving, read-only files,
+// changes on disk, Go to line and the gutter's error marks.
+#include <QFile>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "TestHome.h"
+#include "app/FileDialogs.h"
+#include "app/MessageDlg.h"
+#include "app/UncaughtErrors.h"
+#include "app/ZarvoMain.h"
+#include "editor/SyntMemo.h"
+
+using namespace zarvo;
+
+class EditorPagesTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testing::TestHome> home;
+  std::unique_ptr<TZarvoMainForm> form;
+  QStringList messages;
+  QMessageBox::StandardButton answer = QMessageBox::Yes;
+  QStringList saveAnswers;  // what the save dialog answers, in turn ("" = cancelled)
+  QStringList saveTitles;
+
+  QTabWidget* Pages() { return form->EditorsPageCtrl(); }
+  QStringList TabTexts() {
+    QStringList texts;
+    for (int i = 0; i < Pages()->count(); ++i) texts << Pages()->tabText(i);
+    return texts;
+  }
+
+ private slots:
+  void init() {
+    home = std::make_unique<testing::TestHome>();
+    messages.clear();
+    saveAnswers.clear();
+    saveTitles.clear();
+    answer = QMessageBox::Yes;
+    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons buttons) {
+      messages << text;
+      return buttons.testFlag(answer) ? answer : QMessageBox::StandardButton(int(buttons) & -int(buttons));
+    });
+    SetDialogAnswers({{}, [this](const QString& title, const QString&) {
+                        saveTitles << title;
+                        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+                      },
+                      {}});
+    home->Write(QStringLiteral("a.pas"), "program a;\nbegin\nend.\n");
+    form = std::make_unique<TZarvoMainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+  }
+
+  void cleanup() {
+    form.reset();
+    SetMessagePresenter({});
+    SetDialogAnswers({});
+    home.reset();
+  }
+
+  void theSameFileTwiceActivatesItsTab() {
+    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    form->NewFileClick();
+    QCOMPARE(Pages()->currentIndex(), 1);
+    QVERIFY(form->OpenAFile(home->File("A.PAS").replace("A.PAS", "a.pas"), false, false));
+    QCOMPARE(Pages()->count(), 2);
+    QCOMPARE(Pages()->currentIndex(), 0);
+    QCOMPARE(TabTexts().front(), QStringLiteral("a"));  // ".PAS" without its extension
+    QCOMPARE(form->windowTitle(), QStringLiteral("Norvik Zarvo32 []-[a.pas]"));
+  }
+
+  void pcuFilesAndMissingFilesOpenNoPage() {
+    home->Write(QStringLiteral("unit1.pcu"), "compiled");
+    QVERIFY(!form->OpenAFile(home->File("unit1.pcu"), false, false));
+    QVERIFY(!form->OpenAFile(home->File("gone.pas"), false, false));
+    QCOMPARE(Pages()->count(), 0);
+  }
+
+  void aBinaryFileIsRefusedWithAClearMessage() {
+    home->Write(QStringLiteral("image.pas"), QByteArray("BM\0\0\x01", 5));
+    QVERIFY(!form->OpenAFile(home->File("image.pas"), false, false));
+    QCOMPARE(Pages()->count(), 0);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QStringLiteral("is not a text file")));
+  }
+
+  void noNameNumbersComeBackAfterSaveAs() {
+    for (int i = 0; i < 3; ++i) form->NewFileClick();
+    QCOMPARE(TabTexts(), (QStringList{"NONAME1", "NONAME2", "NONAME3"}));
+    Pages()->setCurrentIndex(1);
+    form->CurEditor()->setText(QStringLiteral("x"));
+    saveAnswers << home->File("b.pas");
+    QVERIFY(form->SaveClick());  // a NONAME page goes to Save As
+    QCOMPARE(saveTitles, QStringList{QStringLiteral("Save NONAME2 As")});
+    QCOMPARE(home->Read("b.pas"), QByteArray("x"));
+    QCOMPARE(Pages()->tabText(1), QStringLiteral("b"));
+    form->NewFileClick();
+    QCOMPARE(Pages()->tabText(3), QStringLiteral("NONAME2"));
+  }
+
+  void savingAReadOnlyFileOffersSaveAsAndCancellingKeepsTheChange() {
+    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    std::filesystem::permissions(home->File("a.pas").toStdString(), std::filesystem::perms::owner_read);
+    form->CurEditor()->append(QStringLiteral("// more\n"));
+    QVERIFY(!form->SaveClick());
+    QCOMPARE(messages, QStringList{QStringLiteral("Destination of File a.pas\r\nis read-only !\r\ncan not save File")});
+    QCOMPARE(saveTitles.size(), 1);  // Save As was offered and cancelled
+    QVERIFY(form->CurEditor()->isModified());
+    QCOMPARE(home->Read("a.pas"), QByteArray("program a;\nbegin\nend.\n"));
+
+    // Closing: Yes to saving, Save As cancelled again: the page stays.
+    form->CloseFileClick();
+    QCOMPARE(Pages()->count(), 1);
+  }
+
+  void aFileChangedOnDiskIsReloadedOrItsNewDateRecorded() {
+    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    TSyntMemo* editor = form->CurEditor();
+    home->Write(QStringLiteral("a.pas"), "program changed;\n");
+    std::filesystem::last_write_time(home->File("a.pas").toStdString(),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    answer = QMessageBox::Cancel;
+    form->RefreshFiles(false);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0], QStringLiteral("File Date/Time\ra.pas\r+ has changed! Reload File?"));
+    QVERIFY(editor->text().startsWith(QStringLiteral("program a;")));
+    form->RefreshFiles(false);  // the declined date is recorded: no second question
+    QCOMPARE(messages.size(), 1);
+
+    home->Write(QStringLiteral("a.pas"), "program again;\n");
+    std::filesystem::last_write_time(home->File("a.pas").toStdString(),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(9));
+    answer = QMessageBox::Yes;
+    form->RefreshFiles(false);
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(editor->text(), QStringLiteral("program again;\n"));
+    QVERIFY(!editor->isModified());
+  }
+
+  void goToLineFiveLandsOnIndexFour() {
+    home->Write(QStringLiteral("long.pas"), "1\n2\n3\n4\n5\n6\n7\n");
+    QVERIFY(form->OpenAFile(home->File("long.pas"), false, false));
+    QString prompt;
+    SetDialogAnswers({{}, {}, [&](const QString&, const QString& asked) {
+                        prompt = asked;
+                        return std::optional<QString>(QStringLiteral("5"));
+                      }});
+    form->GotoLineClick();
+    QCOMPARE(prompt, QStringLiteral("Enter Line Number (1 to 8)"));
+    QCOMPARE(form->CurEditor()->CaretLine(), 4);
+    SetDialogAnswers({{}, {}, [](const QString&, const QString&) { return std::optional<QString>("five"); }});
+    form->GotoLineClick();
+    QCOMPARE(form->CurEditor()->CaretLine(), 4);
+  }
+
+  void errorMarksBeyondIndexNineOrPastTheLastLineAreIgnored() {
+    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    TSyntMemo* editor = form->CurEditor();  // 4 lines: the last one is empty
+    editor->SetErrorMark(10, 0, false, 1);
+    editor->SetErrorMark(0, 0, false, 5);
+    editor->SetErrorMark(0, 0, false, -1);
+    QCOMPARE(editor->GetErrorCount(), 0);
+    editor->SetErrorMark(0, 3, false, 1);
+    editor->SetErrorMark(9, 0, true, 4);
+    editor->SetErrorMark(1, 0, true, 2);
+    QCOMPARE(editor->GetErrorCount(), 3);
+    editor->ClearAllWarnings();
+    QCOMPARE(editor->GetErrorCount(), 1);
+    editor->setCursorPosition(0, 0);
+    editor->GotoErrorMark(0);
+    int line = 0, index = 0;
+    editor->getCursorPosition(&line, &index);
+    QCOMPARE(line, 1);
+    QCOMPARE(index, 3);
+    editor->ClearAllErrors();
+    QCOMPARE(editor->GetErrorCount(), 0);
+  }
+
+  void bookmarksFollowTheirLines() {
+    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    TSyntMemo* editor = form->CurEditor();
+    editor->SetBookmark(3, 2);
+    editor->setCursorPosition(0, 0);
+    editor->insert(QStringLiteral("// head\n"));
+    QCOMPARE(editor->BookmarkLine(3), 3);
+    editor->GotoBookmark(3);
+    QCOMPARE(editor->CaretLine(), 3);
+    form->ClearMarkersClick();
+    QCOMPARE(editor->BookmarkLine(3), -1);
+  }
+
+  void savingKeepsTheFilesLineEndings() {
+    home->Write(QStringLiteral("dos.pas"), "a;\r\nb;\r\n");
+    QVERIFY(form->OpenAFile(home->File("dos.pas"), false, false));
+    form->CurEditor()->setCursorPosition(2, 0);
+    QTest::keyClicks(form->CurEditor(), "c;");
+    QTest::keyClick(form->CurEditor(), Qt::Key_Return);
+    QVERIFY(form->SaveClick());
+    QCOMPARE(home->Read("dos.pas"), QByteArray("a;\r\nb;\r\nc;\r\n"));
+    QVERIFY(!form->CurEditor()->isModified());
+  }
+};
+
+int main(int argc, char** argv) {
+  TZarvoApplication app(argc, argv);
+  EditorPagesTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "editor_pages_test.moc"
