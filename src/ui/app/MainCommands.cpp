@@ -152,7 +152,7 @@ void TZarvoMainForm::BuildMenus() {
   add(ide, "GeneralOpts1", "General options  ...");
   add(ide, "PopupDelay1", "Popup delay");
   EditMacrosItem = add(ide, "EditMacros1", "Edit keyboard &macros");
-  add(ide, "KeyMapping1", "&Key Mapping");
+  add(ide, "KeyMapping1", "&Key Mapping", {}, [this] { KeyMappingClick(); });
 
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   tools->setObjectName(QStringLiteral("ToolsMenu"));

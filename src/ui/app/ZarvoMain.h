@@ -169,6 +169,7 @@ class TZarvoMainForm : public QMainWindow {
   void PrintPreviewClick();
   void PrintSetupClick();
   void ToggleFoldingClick();
+  void KeyMappingClick();
   void ReadOnlyFileError(const QString& fileName);
   void WriteFailed(const QString& fileName);
   bool SaveEditor(TSyntMemo* editor);

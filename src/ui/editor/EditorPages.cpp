@@ -17,7 +17,10 @@
 #include "common/Paths.h"
 #include "editor/EditorBehaviour.h"
 #include "editor/EditorLexers.h"
+#include "editor/KeyBindings.h"
+#include "editor/KeyMappingDlg.h"
 #include "editor/ShortenPath.h"
+#include "editor/TabExpansion.h"
 #include "editor/SyntMemo.h"
 
 namespace zarvo {
@@ -91,6 +94,7 @@ TSyntMemo* TZarvoMainForm::CreateEditorPage(const QString& FName, bool isNew, in
   EditorList.push_back(editor);
 
   if (TZarvoLexer* lexer = LexerForFile(editor->FileClass(), LexerLibrary, Options, editor)) editor->setLexer(lexer);
+  if (editor->FileClass() == TFileClass::PascalSource) ApplyKeyBindings(*editor, LexerLibrary);
   editor->setTabWidth(Options.TabSize);
   editor->setIndentationsUseTabs(false);
   editor->setTabIndents(Options.SmartTabs);
@@ -391,23 +395,36 @@ void TZarvoMainForm::ClearMarkersClick() {
 void TZarvoMainForm::ReplaceTabsClick() {
   if (!HaveEditor()) return;
   TSyntMemo* editor = CurEditor();
-  const QString spaces(Options.TabSize > 0 ? Options.TabSize : 1, QLatin1Char(' '));
   editor->beginUndoAction();
   if (editor->hasSelectedText() && !editor->SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE)) {
-    QString selected = editor->selectedText();
-    editor->replaceSelectedText(selected.replace(QLatin1Char('\t'), spaces));
-  } else {
+    int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
+    editor->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+    const int startColumn = static_cast<int>(editor->SendScintilla(
+        QsciScintillaBase::SCI_GETCOLUMN, editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART)));
+    editor->replaceSelectedText(
+        QString::fromStdString(ExpandTabs(editor->selectedText().toStdString(), Options.TabSize, startColumn)));
+  } else if (editor->text().contains(QLatin1Char('\t'))) {
     int line = 0, index = 0;
     editor->getCursorPosition(&line, &index);
-    QString all = editor->text();
-    if (all.contains(QLatin1Char('\t'))) {
-      editor->selectAll();
-      editor->replaceSelectedText(all.replace(QLatin1Char('\t'), spaces));
-      editor->setCursorPosition(line, index);
-    }
+    const int top = editor->firstVisibleLine();
+    editor->selectAll();
+    editor->replaceSelectedText(QString::fromStdString(ExpandTabs(editor->text().toStdString(), Options.TabSize)));
+    editor->setCursorPosition(line, index);
+    editor->setFirstVisibleLine(top);
   }
   editor->endUndoAction();
   QApplication::beep();
+}
+
+void TZarvoMainForm::KeyMappingClick() {
+  // The commands are the editor's; without a page a scratch editor lists them.
+  TSyntMemo scratch(nullptr);
+  TSyntMemo* editor = HaveEditor() ? CurEditor() : &scratch;
+  TKeyMappingDlg dialog(*editor, LexerLibrary, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  dialog.StoreChanges();
+  for (TSyntMemo* page : EditorList)
+    if (page->FileClass() == TFileClass::PascalSource) ApplyKeyBindings(*page, LexerLibrary);
 }
 
 void TZarvoMainForm::SelectModeClick(bool columnMode) {

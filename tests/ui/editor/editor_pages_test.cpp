@@ -11,7 +11,15 @@
 #include "app/MessageDlg.h"
 #include "app/UncaughtErrors.h"
 #include "app/ZarvoMain.h"
+#include "editor/KeyBindings.h"
+#include "editor/KeyMappingDlg.h"
 #include "editor/SyntMemo.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <QKeySequenceEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 using namespace zarvo;
 
@@ -190,6 +198,28 @@ class EditorPagesTest : public QObject {
     QCOMPARE(editor->CaretLine(), 3);
     form->ClearMarkersClick();
     QCOMPARE(editor->BookmarkLine(3), -1);
+  }
+
+  void aChangedKeyGoesIntoTheLibraryAndTheEditors() {
+    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    TSyntMemo* editor = form->CurEditor();
+    TKeyMappingDlg dialog(*editor, form->LexerLibrary, form.get());
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("KeyTable"));
+    int row = -1;
+    for (int i = 0; i < table->rowCount() && row < 0; ++i)
+      if (table->item(i, 0)->data(Qt::UserRole).toInt() == QsciCommand::LineDelete) row = i;
+    QVERIFY(row >= 0);
+    table->setCurrentCell(row, 0);
+    dialog.findChild<QKeySequenceEdit*>(QStringLiteral("KeyEdit"))->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Shift+K")));
+    dialog.findChild<QPushButton*>()->click();  // "Assign" is the first button
+    QVERIFY(!form->LexerLibrary.Modified());
+    dialog.StoreChanges();
+    QVERIFY(form->LexerLibrary.Modified());
+    ApplyKeyBindings(*editor, form->LexerLibrary);
+    QCOMPARE(editor->standardCommands()->find(QsciCommand::LineDelete)->key(),
+             QKeySequence(QStringLiteral("Ctrl+Shift+K"))[0].toCombined());
+    // Only what changed is stored: the beautifier's key and the new one.
+    QCOMPARE(int(form->LexerLibrary.KeyBindings().size()), 2);
   }
 
   void savingKeepsTheFilesLineEndings() {

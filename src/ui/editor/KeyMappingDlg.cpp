@@ -1,0 +1,107 @@
+#include "editor/KeyMappingDlg.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequenceEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/LexerLibrary.h"
+#include "editor/KeyBindings.h"
+#include "editor/SyntMemo.h"
+
+namespace zarvo {
+namespace {
+
+enum TColumn { ColCommand, ColCategory, ColKeys };
+constexpr int kCommandRole = Qt::UserRole;
+constexpr int kChangedRole = Qt::UserRole + 1;
+
+void AddRow(QTableWidget* table, int command, const QString& name, const QString& category, const QString& keys) {
+  const int row = table->rowCount();
+  table->insertRow(row);
+  auto* nameItem = new QTableWidgetItem(name);
+  nameItem->setData(kCommandRole, command);
+  table->setItem(row, ColCommand, nameItem);
+  table->setItem(row, ColCategory, new QTableWidgetItem(category));
+  table->setItem(row, ColKeys, new QTableWidgetItem(keys));
+}
+
+}  // namespace
+
+TKeyMappingDlg::TKeyMappingDlg(TSyntMemo& editor, TLexerLibrary& library, QWidget* parent)
+    : QDialog(parent), FLibrary(library) {
+  setObjectName(QStringLiteral("KeyMappingDlg"));
+  setWindowTitle(QStringLiteral("Key Mapping"));
+  resize(560, 480);
+
+  FTable = new QTableWidget(0, 3, this);
+  FTable->setObjectName(QStringLiteral("KeyTable"));
+  FTable->setHorizontalHeaderLabels({QStringLiteral("Command"), QStringLiteral("Category"), QStringLiteral("Keys")});
+  FTable->horizontalHeader()->setSectionResizeMode(ColCommand, QHeaderView::Stretch);
+  FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FTable->verticalHeader()->hide();
+  for (QsciCommand* command : editor.standardCommands()->commands())
+    AddRow(FTable, command->command(), command->description(), QString::fromLatin1(kEditorCategory),
+           KeyTextOf(command->key()));
+  for (const TKeyBinding& binding : library.KeyBindings())
+    if (binding.category != kEditorCategory)
+      AddRow(FTable, binding.command, QString::fromStdString(binding.name), QString::fromStdString(binding.category),
+             QString::fromStdString(binding.keys));
+
+  FKeyEdit = new QKeySequenceEdit(this);
+  FKeyEdit->setObjectName(QStringLiteral("KeyEdit"));
+  auto* assign = new QPushButton(QStringLiteral("&Assign"), this);
+  auto* clear = new QPushButton(QStringLiteral("C&lear"), this);
+  auto* keyRow = new QHBoxLayout;
+  keyRow->addWidget(FKeyEdit, 1);
+  keyRow->addWidget(assign);
+  keyRow->addWidget(clear);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(FTable, 1);
+  layout->addLayout(keyRow);
+  layout->addWidget(buttons);
+
+  connect(FTable, &QTableWidget::currentCellChanged, this, [this](int row) { ShowRow(row); });
+  connect(assign, &QPushButton::clicked, this, [this] { AssignKey(); });
+  connect(clear, &QPushButton::clicked, this, [this] {
+    FKeyEdit->clear();
+    AssignKey();
+  });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void TKeyMappingDlg::ShowRow(int row) {
+  if (row < 0) return;
+  FKeyEdit->setKeySequence(QKeySequence::fromString(FTable->item(row, ColKeys)->text(), QKeySequence::PortableText));
+}
+
+void TKeyMappingDlg::AssignKey() {
+  const int row = FTable->currentRow();
+  if (row < 0) return;
+  const QKeySequence keys = FKeyEdit->keySequence();
+  const QString text = keys.isEmpty() ? QString() : QKeySequence(keys[0]).toString(QKeySequence::PortableText);
+  FTable->item(row, ColKeys)->setText(text);
+  FTable->item(row, ColCommand)->setData(kChangedRole, true);
+}
+
+void TKeyMappingDlg::StoreChanges() {
+  for (int row = 0; row < FTable->rowCount(); ++row) {
+    const QTableWidgetItem* command = FTable->item(row, ColCommand);
+    if (!command->data(kChangedRole).toBool()) continue;
+    FLibrary.SetKeyBinding({command->data(kCommandRole).toInt(), FTable->item(row, ColKeys)->text().toStdString(),
+                            command->text().toStdString(), FTable->item(row, ColCategory)->text().toStdString()});
+  }
+}
+
+}  // namespace zarvo
