@@ -83,4 +83,12 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(fs::path(NativePath(path)), ec);
 }
 
+std::string WithoutProgramFolderMarker(const std::string& path) {
+  if (path.size() < 4 || path[0] != '{' || path[1] != '$' || (path[2] != 'i' && path[2] != 'I') || path[3] != '}')
+    return path;
+  std::string rest = path.substr(4);
+  if (!rest.empty() && IsSeparator(rest[0])) rest.erase(0, 1);
+  return rest;
+}
+
 }  // namespace zarvo

@@ -41,4 +41,8 @@ std::string UserRuntimeFolder();
 
 bool FileExists(const std::string& path);
 
+// Drops a leading "{$i}" marker (any letter case) with the separator behind it: the rest
+// of such a stored path is relative to the program folder.
+std::string WithoutProgramFolderMarker(const std::string& path);
+
 }  // namespace zarvo

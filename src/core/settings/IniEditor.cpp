@@ -192,6 +192,38 @@ void TIniEditor::EraseSection(const std::string& section) {
 
 void TIniEditor::InitSection(const std::string& section) { EraseSection(section); }
 
+void TIniEditor::Apply(const TIniBatch& batch) {
+  if (FFileName.empty() || batch.edits_.empty()) return;
+  EditFile(ResolvedPath(), [&](TIniDocument& document) {
+    bool changed = false;
+    for (const auto& edit : batch.edits_) changed = edit(document) || changed;
+    return changed;
+  });
+}
+
+void TIniBatch::WriteStr(const std::string& section, const std::string& entry, const std::string& value) {
+  if (section.empty() || entry.empty()) return;
+  edits_.push_back([=](TIniDocument& document) { return document.SetValue(section, entry, value); });
+}
+
+void TIniBatch::WriteInt(const std::string& section, const std::string& entry, int32_t value) {
+  WriteStr(section, entry, std::to_string(value));
+}
+
+void TIniBatch::WriteBool(const std::string& section, const std::string& entry, bool value) {
+  WriteStr(section, entry, value ? "True" : "False");
+}
+
+void TIniBatch::EraseSection(const std::string& section) {
+  if (section.empty()) return;
+  edits_.push_back([=](TIniDocument& document) { return document.EraseSection(section); });
+}
+
+void TIniBatch::EraseEntry(const std::string& section, const std::string& entry) {
+  if (section.empty() || entry.empty()) return;
+  edits_.push_back([=](TIniDocument& document) { return document.EraseKey(section, entry); });
+}
+
 void TIniEditor::EraseEntry(const std::string& section, const std::string& entry) {
   if (section.empty() || entry.empty() || FFileName.empty()) return;
   EditFile(ResolvedPath(),

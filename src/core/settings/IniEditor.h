@@ -3,6 +3,7 @@
 // written. It keeps no copy of the file: every read goes to the file, every write lands in
 // it at once, so two instances on one file always see each other's writes.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,23 @@ enum class TFileLocation {
 };
 
 using TStringList = std::vector<std::string>;
+
+class TIniDocument;
+
+// Writes collected to be applied to a file in one go (one read, one atomic write): what a
+// save of many keys needs. The writes follow the same rules as TIniEditor's own.
+class TIniBatch {
+ public:
+  void WriteStr(const std::string& section, const std::string& entry, const std::string& value);
+  void WriteInt(const std::string& section, const std::string& entry, int32_t value);
+  void WriteBool(const std::string& section, const std::string& entry, bool value);
+  void EraseSection(const std::string& section);
+  void EraseEntry(const std::string& section, const std::string& entry);
+
+ private:
+  friend class TIniEditor;
+  std::vector<std::function<bool(TIniDocument&)>> edits_;
+};
 
 class TIniEditor {
  public:
@@ -56,6 +74,8 @@ class TIniEditor {
 
   void EraseSection(const std::string& section);
   void InitSection(const std::string& section);
+  // Applies every write of the batch to the file at once.
+  void Apply(const TIniBatch& batch);
   void EraseEntry(const std::string& section, const std::string& entry);
   void InitEntry(const std::string& section, const std::string& entry);
 

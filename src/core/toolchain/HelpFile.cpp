@@ -4,13 +4,6 @@
 
 namespace zarvo {
 
-std::string WithoutProgramFolderMarker(const std::string& path) {
-  if (path.rfind("{$i}", 0) != 0 && path.rfind("{$I}", 0) != 0) return path;
-  std::string rest = path.substr(4);
-  if (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) rest.erase(0, 1);
-  return rest;
-}
-
 THelpFiles ResolveHelpFiles(const std::string& homePath, const std::string& helpFile) {
   THelpFiles files;
   const std::string name = WithoutProgramFolderMarker(helpFile);

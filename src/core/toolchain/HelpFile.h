@@ -14,8 +14,4 @@ struct THelpFiles {
 // program folder; when the ".chm" file exists the help file becomes "Zarvo32.chm" beside it.
 THelpFiles ResolveHelpFiles(const std::string& homePath, const std::string& helpFile);
 
-// Drops a leading "{$i}" marker with the separator behind it: the rest is relative to the
-// program folder.
-std::string WithoutProgramFolderMarker(const std::string& path);
-
 }  // namespace zarvo

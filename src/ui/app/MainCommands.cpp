@@ -70,11 +70,11 @@ void TZarvoMainForm::BuildMenus() {
   add(file, "OpenAsm1", "Open *.asm File");
   add(file, "Save1", "&Save File", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveClick(); });
   add(file, "SaveAs1", "Save File &as...", {}, [this] { SaveAsClick(); });
-  add(file, "SaveProject1", "Sa&ve Project");
+  add(file, "SaveProject1", "Sa&ve Project", {}, [this] { SaveEditorFiles(false, true); });
   add(file, "SaveProjectAs1", "Save Pro&ject as...");
   add(file, "SaveAllProjects1", "Save All Projec&ts", {}, [this] { SaveAllProjects(false); });
   add(file, "CloseFile1", "&Close File", {}, [this] { CloseFileClick(); });
-  add(file, "CloseAll1", "C&lose All");
+  add(file, "CloseAll1", "C&lose All", {}, [this] { CloseProjFiles(); });
   add(file, "InsertFile1", "Insert& File", {}, [this] { InsertFileClick(); });
   add(file, "SaveBlock1", "Save &Block", {}, [this] { SaveBlockClick(); });
   file->addSeparator();
@@ -197,7 +197,8 @@ void TZarvoMainForm::BuildMenus() {
   const TPopupItem tabItems[] = {
       {"Open file", [this] { OpenClick(); }}, {"Open Mainfile", {}}, {"Open all project files", {}},
       {"Load project", {}, true}, {"Project read only", {}, true}, {"close file", [this] { CloseFileClick(); }},
-      {"close Project", {}}, {"close All projects, except actual", {}}, {"open project path", {}},
+      {"close Project", [this] { CloseProjFiles(); }},
+      {"close All projects, except actual", [this] { CloseAllExceptActual(); }}, {"open project path", {}},
       {"open file path", {}}, {"show file path", {}},
   };
   for (const TPopupItem& item : tabItems)
@@ -219,8 +220,8 @@ void TZarvoMainForm::BuildMenus() {
       {"show/hide common Warnings CTR+W", {}},
       {"show/hide unused Vars CTRL+U", {}},
       {"show/hide unused Procs CTRL+P", {}},
-      {"close Project", {}},
-      {"close All projects, except actual", {}},
+      {"close Project", [this] { CloseProjFiles(); }},
+      {"close All projects, except actual", [this] { CloseAllExceptActual(); }},
   };
   for (const TPopupItem& item : editItems)
     add(EditPopup, QStringLiteral("Edit") + NameFromCaption(item.caption), QString::fromLatin1(item.caption), {},

@@ -11,6 +11,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "app/UncaughtErrors.h"
 #include "app/ZarvoMain.h"
 
 namespace zarvo {
@@ -81,7 +82,24 @@ void TZarvoMainForm::BuildLayout() {
 
   ProjPageControl = new QTabWidget(SplitterV);
   ProjPageControl->setObjectName(QStringLiteral("ProjPageControl"));
-  FixTabSize(ProjPageControl, 145, 25);
+  // Project tabs: the active one bold; a read-only project's caption maroon.
+  ProjPageControl->setStyleSheet(QStringLiteral("QTabBar::tab { width: 145px; height: 25px; }"
+                                                "QTabBar::tab:selected { font-weight: bold; }"));
+  ProjPageControl->setDocumentMode(true);
+  ProjPageControl->tabBar()->setMovable(true);
+  connect(ProjPageControl->tabBar(), &QTabBar::tabMoved, this, [this](int from, int to) { MoveProjectSlot(from, to); });
+  connect(ProjPageControl, &QTabWidget::currentChanged, this, [this] {
+    if (!isLoading && !ClosingAll && !closing) RunGuarded(this, [this] { ProjPageControlChange(); });
+  });
+  ProjPageControl->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ProjPageControl->tabBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    // The right button makes the slot current without the switching steps.
+    const int tab = ProjPageControl->tabBar()->tabAt(at);
+    if (tab < 0) return;
+    const QSignalBlocker quiet(ProjPageControl);
+    ProjPageControl->setCurrentIndex(tab);
+    CurrentSlot = tab;
+  });
   Popup = new QMenu(this);
   Popup->setObjectName(QStringLiteral("Popup"));
   EditPopup = new QMenu(this);
@@ -159,8 +177,7 @@ void TZarvoMainForm::InitProjectSlots() {
     rec.ProjectIni->SetFileLocation(TFileLocation::ApplicationPath);
     rec.EnumIni = &EnumIni[slot];
     rec.EnumIni->SetFileLocation(TFileLocation::PathInFileName);
-    rec.Closed = true;
-    rec.ReadOnly = false;
+    rec.ResetIdentity();
   }
   CurrentSlot = 0;
 }

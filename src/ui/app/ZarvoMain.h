@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace zarvo {
 
+class TProjectAdmin;
 class TThAppComm;
 class TSyntMemo;
 
@@ -103,12 +104,34 @@ class TZarvoMainForm : public QMainWindow {
   bool closing = false;     // a page is being closed
   bool ClosingAll = false;  // all pages are being closed
   int SourceTab = -1;
-  QString ProjName;  // the current slot's project name (empty without a project)
 
   tProjRec& Slot() { return ProjRecs[CurrentSlot]; }
   QTabWidget* EditorsPageCtrl() { return Slot().PageControl; }
   // The project folder with a trailing separator; the current folder without a project.
-  QString ProjPath() const;
+  QString ProjPath();
+  QString ProjName() { return Slot().ProjName; }
+
+  // Project slots and project files.
+  TProjectAdmin* ProjectAdmin = nullptr;
+  // Loads a registered project (book page "A".."J") or a sample into the current slot,
+  // which must be empty.
+  void LoadProject(const QString& name, QChar page, bool sample);
+  void SaveProject();
+  void CloseProjFiles();
+  void CloseAllExceptActual();
+  void ProjPageControlChange();
+  // Moves the slot of project tab `from` to position `to`; the slots between shift by one.
+  void MoveProjectSlot(int from, int to);
+  // The reopen menu and HistList after a project was loaded: its key goes to the front.
+  void PutKeyFirstInHistory(const QString& key);
+
+  // Project administration commands.
+  void ProjBtnClick();
+  void ClickOpenSampleProj();
+  void NewProject1Click();
+  void HistoryClick(QAction* item);
+  // Reopens the projects of the previous run ("ProjectLoad").
+  void LoadFiles();
   TSyntMemo* GetEditor(int index);
   bool HaveEditor();
   TSyntMemo* CurEditor() { return Slot().CurEditor; }
@@ -142,6 +165,8 @@ class TZarvoMainForm : public QMainWindow {
   bool IsColumnSelectionMode() const;
 
   QAction* FindCommand(const QString& objectName) const;
+  // The reopen menu from the first ten entries of HistList.
+  void RebuildReopenMenu();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -158,7 +183,6 @@ class TZarvoMainForm : public QMainWindow {
   void FirstActivation();
   void LoadLexerLibrary();
   bool CloseQuery();
-  void RebuildReopenMenu();
   void RebuildConstantsMenu();
   void RebuildUserToolsMenu();
 

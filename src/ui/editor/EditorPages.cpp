@@ -46,7 +46,8 @@ QString TabCaption(const QString& fileName) {
 
 }  // namespace
 
-QString TZarvoMainForm::ProjPath() const {
+QString TZarvoMainForm::ProjPath() {
+  if (!Slot().ProjPath.isEmpty()) return Slot().ProjPath;
   return QString::fromStdString(WithTrailingSeparator(QDir::currentPath().toStdString()));
 }
 
@@ -200,9 +201,9 @@ void TZarvoMainForm::PageControlChange() {
   TSyntMemo* editor = GetEditor(EditorsPageCtrl()->currentIndex());
   SetCurEditor(editor);
   if (editor)
-    setWindowTitle(QStringLiteral("Norvik Zarvo32 [%1]-[%2]").arg(ProjName, NameOnly(editor->FileName())));
+    setWindowTitle(QStringLiteral("Norvik Zarvo32 [%1]-[%2]").arg(ProjName(), NameOnly(editor->FileName())));
   else
-    setWindowTitle(QStringLiteral("Norvik Zarvo32 [%1]").arg(ProjName));
+    setWindowTitle(QStringLiteral("Norvik Zarvo32 [%1]").arg(ProjName()));
   UpdateButtons();
 }
 
@@ -217,7 +218,7 @@ void TZarvoMainForm::OpenClick() {
   const QStringList files =
       ChooseOpenFiles(this, QStringLiteral("Open File"), ProjPath(), kFileFilters, kSourceFilter, true);
   for (const QString& file : files) OpenAFile(file, false, Slot().ReadOnly);
-  if (CurEditor()) SetMainCaption(ProjName, CurEditor()->FileName());
+  if (CurEditor()) SetMainCaption(ProjName(), CurEditor()->FileName());
   UpdateButtons();
   QDir::setCurrent(ProjPath());
 }
@@ -275,7 +276,7 @@ bool TZarvoMainForm::SaveEditorAs(TSyntMemo* editor) {
   editor->setModified(false);
   editor->SetFileName(chosen);
   if (noName && !IsNoName(chosen.toStdString())) NoNameSet.Release(TNoNameSet::NumberOf(old.toStdString()));
-  SetMainCaption(ProjName, chosen);
+  SetMainCaption(ProjName(), chosen);
   UpdateButtons();
   RefreshFiles(true);
   QDir::setCurrent(ProjPath());
@@ -337,7 +338,7 @@ void TZarvoMainForm::CloseFileClick() {
   editor->ClearAll();
   FreeEditorPage(editor);
   closing = false;
-  SetMainCaption(ProjName, QString());
+  SetMainCaption(ProjName(), QString());
   if (EditorsPageCtrl()->count() > 0 && HaveEditor()) CurEditor()->setFocus();
   UpdateButtons();
 }

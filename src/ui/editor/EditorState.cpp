@@ -53,7 +53,7 @@ void TZarvoMainForm::RefreshFiles(bool autoReload) {
     }
   }
   CurrentSlot = current;
-  SetMainCaption(ProjName, CurEditor() ? CurEditor()->FileName() : QString());
+  SetMainCaption(ProjName(), CurEditor() ? CurEditor()->FileName() : QString());
 }
 
 void TZarvoMainForm::Enable(const char* name, bool enabled) {

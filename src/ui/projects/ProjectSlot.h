@@ -1,9 +1,11 @@
 #pragma once
 // A project slot: one of the four places a project can be open in, with its project tab,
-// its page control of editor tabs, its symbol-tree places and its INI components.
+// its page control of editor tabs, its symbol-tree places, its INI components, and the
+// identity, paths, accounting and message filters of the project it holds.
+#include <QString>
 #include <array>
-#include <string>
 
+#include "projects/DateTimes.h"
 #include "settings/IniEditor.h"
 
 class QTabWidget;
@@ -21,16 +23,30 @@ enum TTreeKind { TreeSystem = 0, TreeProject = 1, TreeUnit = 2, TreeLocal = 3 };
 inline constexpr int kTreeKinds = 4;
 
 struct tProjRec {
-  QWidget* TabSheet = nullptr;           // the slot's project tab
-  QTabWidget* PageControl = nullptr;     // its editor tabs
-  std::array<QTreeView*, kTreeKinds> Trees{};
-  TIniEditor* ProjectIni = nullptr;      // the project file
-  TIniEditor* EnumIni = nullptr;         // the enumeration file of the main source
+  bool IsOpen = false;
   TSyntMemo* CurEditor = nullptr;        // the editor of the active tab
   TSyntMemo* MainEditor = nullptr;       // the editor of the project's main file
-  std::string ProjSearch;                // project key; empty while the slot is closed
-  bool Closed = true;
-  bool ReadOnly = false;
+  QTabWidget* PageControl = nullptr;     // its editor tabs
+  QWidget* TabSheet = nullptr;           // the slot's project tab
+  TIniEditor* ProjectIni = nullptr;      // the project file
+  TIniEditor* EnumIni = nullptr;         // the enumeration file of the main source
+  QString ErrorFile;                     // error file name of the toolchain
+  QString ProjIniF;                      // full path of the project file
+  QString ProjPath;                      // its folder, with a trailing separator
+  QString ProjMainFile;                  // full path of the main source
+  QString ProjName;
+  QString CPUname;
+  QString ProjSearch;                    // project key; empty while the slot is closed
+  TDateTime FirstAccess = 0, LastAccess = 0;
+  TDateTime CurAccount = 0, TotAccount = 0;
+  TDateTime ProjStartToday = 0;
+  bool sample = false;                   // an example project
+  bool ShowUnused = false, ShowUnusedP = false, ShowWarnings = false;
+  bool ReadOnly = false;                 // the project is shown read-only
+  std::array<QTreeView*, kTreeKinds> Trees{};
+
+  // Back to a closed slot: identity and paths emptied, not read-only.
+  void ResetIdentity();
 };
 
 }  // namespace zarvo

@@ -168,8 +168,13 @@ void TZarvoMainForm::CloseAllProjects() {
   MainIni.WriteInt(kDiverse, "ErrorBox", ErrorPanel->isVisible() ? ErrorPanel->height() : ErrorBoxHeight);
   WriteSearchFormGeometry(MainIni, SearchForm);
 
+  // The slots close from the last to the first; each saves its project and may ask.
   std::array<std::string, kSlotCount> keys;
-  for (int slot = 0; slot < kSlotCount; ++slot) keys[slot] = ProjRecs[slot].ProjSearch;
+  for (int slot = 0; slot < kSlotCount; ++slot) keys[slot] = ProjRecs[slot].ProjSearch.toStdString();
+  for (int slot = kSlotCount - 1; slot >= 0; --slot) {
+    CurrentSlot = slot;
+    CloseProjFiles();
+  }
   WriteProjectLoad(MainIni, keys, OpenProj);
 }
 

@@ -1,0 +1,51 @@
+#include "projects/DateTimes.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace zarvo {
+namespace {
+
+// Days from 30 Dec 1899 to 1 Jan 1970.
+constexpr double kUnixEpochDays = 25569.0;
+
+}  // namespace
+
+TDateTime Now() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &seconds);
+#else
+  localtime_r(&seconds, &local);
+#endif
+  // The stored value is local time, as the toolchain's programs write it.
+  const auto sinceEpoch = std::chrono::duration<double>(now.time_since_epoch()).count() + local.tm_gmtoff;
+  return kUnixEpochDays + sinceEpoch / 86400.0;
+}
+
+std::string FormatDateTime(TDateTime value) {
+  const double seconds = std::floor((value - kUnixEpochDays) * 86400.0 + 0.5);
+  const std::time_t asTime = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+#ifdef _WIN32
+  gmtime_s(&tm, &asTime);
+#else
+  gmtime_r(&asTime, &tm);
+#endif
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d.%02d.%02d %02d:%02d:%02d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year % 100,
+                tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return text;
+}
+
+std::string FormatAccountHours(TDateTime days) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2fh", days * 24.0);
+  return text;
+}
+
+}  // namespace zarvo

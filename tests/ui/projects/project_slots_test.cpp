@@ -1,0 +1,168 @@
+// Project slots as a user meets them: a registered project loads with its pages, saves
+// them back when it closes, tabs can be dragged, an example project stays read-only.
+#include <QDir>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+#include <memory>
+
+#include "TestHome.h"
+#include "app/MessageDlg.h"
+#include "app/UncaughtErrors.h"
+#include "app/ZarvoMain.h"
+#include "editor/SyntMemo.h"
+#include "settings/IniEditor.h"
+
+using namespace zarvo;
+
+class ProjectSlotsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testing::TestHome> home;
+  std::unique_ptr<TZarvoMainForm> form;
+  QStringList messages;
+
+  TIniEditor Ini(const QString& file) {
+    TIniEditor ini;
+    ini.SetFileLocation(TFileLocation::PathInFileName);
+    ini.SetFileName(home->File(file).toStdString());
+    return ini;
+  }
+
+  // A project "name" in folder "name" with a main file and a unit, registered on page A.
+  void MakeProject(const QString& name, const QByteArray& extraFiles = {}) {
+    QDir(home->Path()).mkpath(name);
+    home->Write(name + "/" + name + ".pas", "program " + name.toUtf8() + ";\nuses lib;\nbegin\nend.\n");
+    home->Write(name + "/lib.pas", "unit lib;\ninterface\nimplementation\nend.\n");
+    home->Write(name + "/" + name + ".ppro", "[MainParams]\nMainFile=" + name.toUtf8() + ".pas\nCurAccount=0.5\n"
+                                             "UnusedVars=True\n[Files]\nFile1=" + name.toUtf8() +
+                                             ".pas\nTopLine1=0\nCaretY1=2\nFile2=lib.pas\nTopLine2=0\nCaretY2=1\n"
+                                             "File=lib.pas\n[BookMarks2]\nBookMarkX3=1\nBookMarkY3=15\n" + extraFiles);
+    Ini("Zarvo32.ini").WriteStr("Projects_VOZeza", ("A|" + name).toStdString(),
+                                ("{$i}" + name + "/" + name + ".ppro").toStdString());
+  }
+
+ private slots:
+  void init() {
+    home = std::make_unique<testing::TestHome>();
+    messages.clear();
+    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
+      messages << text;
+      return QMessageBox::Yes;
+    });
+    MakeProject("blinky");
+    form = std::make_unique<TZarvoMainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+  }
+
+  void cleanup() {
+    form.reset();
+    SetMessagePresenter({});
+    home.reset();
+  }
+
+  void aProjectLoadsWithItsPagesCaretsAndBookmarks() {
+    form->LoadProject("blinky", 'A', false);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    tProjRec& slot = form->Slot();
+    QVERIFY(slot.IsOpen);
+    QCOMPARE(slot.ProjSearch, QStringLiteral("A|blinky"));
+    QCOMPARE(slot.ProjPath, home->File("blinky/"));
+    QCOMPARE(slot.ProjMainFile, home->File("blinky/blinky.pas"));
+    QCOMPARE(form->EditorsPageCtrl()->count(), 2);
+    QCOMPARE(form->EditorsPageCtrl()->tabText(form->EditorsPageCtrl()->currentIndex()), QStringLiteral("lib"));
+    QCOMPARE(form->GetEditor(0)->CaretLine(), 2);
+    QCOMPARE(form->GetEditor(1)->BookmarkLine(3), 1);  // text position 15 lies on the second line
+    QCOMPARE(form->ProjPageControl->tabText(0), QStringLiteral("blinky"));
+    QCOMPARE(form->HistList.value(0), QStringLiteral("A|blinky"));
+    // The older message-filter key is gone; the toolchain's settings were copied in.
+    TIniEditor project = Ini("blinky/blinky.ppro");
+    QCOMPARE(QString::fromStdString(project.ReadStr("MainParams", "UnusedVars", "gone")), QStringLiteral("gone"));
+    QCOMPARE(QString::fromStdString(project.ReadStr("Error_File", "NRightDelim", "")), QStringLiteral("#"));
+  }
+
+  void closingSavesPagesAndWorkingTime() {
+    form->LoadProject("blinky", 'A', false);
+    form->GetEditor(0)->setCursorPosition(3, 0);
+    form->CloseProjFiles();
+    QCOMPARE(form->EditorsPageCtrl()->count(), 0);
+    QVERIFY(!form->Slot().IsOpen);
+    QCOMPARE(form->ProjPageControl->tabText(0), QStringLiteral(" ---"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Norvik Zarvo32 []"));
+    TIniEditor project = Ini("blinky/blinky.ppro");
+    QCOMPARE(project.ReadInt("Files", "CaretY1", -1), 3);
+    QCOMPARE(QString::fromStdString(project.ReadStr("Files", "File2", "")), QStringLiteral("lib.pas"));
+    QCOMPARE(project.ReadInt("BookMarks2", "BookMarkX3", 0), 1);
+    QVERIFY(project.ReadReal("MainParams", "CurAccount", 0) >= 0.5);
+    QVERIFY(project.ReadReal("MainParams", "LastAccess", 0) > 45000);
+  }
+
+  void aMissingRegistryEntryOrProjectFileIsReported() {
+    form->LoadProject("nowhere", 'B', false);
+    QCOMPARE(messages, QStringList{QStringLiteral("Project \rnowhere\rnot found")});
+    QVERIFY(!form->Slot().IsOpen);
+    Ini("Zarvo32.ini").WriteStr("Projects_VOZeza", "C|ghost", "{$i}ghost/ghost.ppro");
+    form->LoadProject("ghost", 'C', false);
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages[1].startsWith(QStringLiteral("Project file ")));
+    QVERIFY(messages[1].endsWith(QStringLiteral("\rnot found!")));
+    QVERIFY(form->Slot().ProjIniF.isEmpty());
+  }
+
+  void anExampleProjectIsMarkedReadOnly() {
+    QDir(home->Path()).mkpath("Brisko/Demos/led");
+    home->Write("Brisko/Demos/led/led.pas", "program led;\nbegin\nend.\n");
+    home->Write("Brisko/Demos/led/led.ppro", "[MainParams]\nMainFile=led.pas\n[Files]\nFile1=led.pas\n");
+    home->Write("Samples.ini", "[Projects]\nVOZeza|led={$i}Brisko/Demos/led/led.ppro\n");
+    form->LoadProject("led", 'A', true);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY(form->Slot().sample);
+    QVERIFY(form->Slot().ReadOnly);
+    QCOMPARE(form->Slot().ProjSearch, QStringLiteral("VOZeza|led"));
+    QCOMPARE(QString::fromStdString(Ini("Brisko/Demos/led/led.ppro").ReadStr("MainParams", "ReadOnly", "")),
+             QStringLiteral("True"));
+  }
+
+  void draggingProjectTabZeroOntoTwoShiftsTheOthers() {
+    MakeProject("second");
+    MakeProject("third");
+    const QStringList names = {"blinky", "second", "third"};
+    for (int slot = 0; slot < 3; ++slot) {
+      form->ProjPageControl->setCurrentIndex(slot);
+      form->LoadProject(names[slot], 'A', false);
+    }
+    QTreeView* blinkyTree = form->ProjRecs[0].Trees[TreeUnit];
+    form->ProjPageControl->setCurrentIndex(0);
+    form->ProjPageControl->tabBar()->moveTab(0, 2);
+    QCOMPARE(form->ProjRecs[0].ProjName, QStringLiteral("second"));
+    QCOMPARE(form->ProjRecs[1].ProjName, QStringLiteral("third"));
+    QCOMPARE(form->ProjRecs[2].ProjName, QStringLiteral("blinky"));
+    QCOMPARE(form->ProjRecs[2].Trees[TreeUnit], blinkyTree);
+    QCOMPARE(form->ProjRecs[2].PageControl->count(), 2);
+    QCOMPARE(form->ProjPageControl->tabText(2), QStringLiteral("blinky"));
+    QCOMPARE(form->CurrentSlot, form->ProjPageControl->currentIndex());
+  }
+
+  void closingTheWindowWritesTheOpenProjectsInOrder() {
+    MakeProject("second");
+    form->LoadProject("blinky", 'A', false);
+    form->ProjPageControl->setCurrentIndex(2);
+    form->LoadProject("second", 'A', false);
+    QVERIFY(form->close());
+    TIniEditor config = Ini("Zarvo32.ini");
+    QCOMPARE(config.ReadInt("ProjectLoad", "Files", -1), 2);
+    QCOMPARE(QString::fromStdString(config.ReadStr("ProjectLoad", "0", "")), QStringLiteral("A|blinky"));
+    QCOMPARE(QString::fromStdString(config.ReadStr("ProjectLoad", "1", "")), QStringLiteral("A|second"));
+    QCOMPARE(config.ReadInt("ProjectLoad", "OpenProj", -1), 2);
+  }
+};
+
+int main(int argc, char** argv) {
+  TZarvoApplication app(argc, argv);
+  ProjectSlotsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "project_slots_test.moc"
