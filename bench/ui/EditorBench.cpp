@@ -115,11 +115,3 @@ void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
 BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Arg(2000)->Arg(200000)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -185,7 +185,10 @@ bool TZarvoMainForm::OpenAFile(const QString& FName, bool create, bool ReadOnly)
     return false;
   }
   TSyntMemo* editor = CreateEditorPage(FName, !QFileInfo::exists(FName), 1, ReadOnly);
-  if (editor) SetCurEditor(editor);
+  if (editor) {
+    SetCurEditor(editor);
+    if (!Slot().ProjMainFile.isEmpty() && SameFile(FName, Slot().ProjMainFile)) Slot().MainEditor = editor;
+  }
   HaveEditor();
   return editor != nullptr;
 }

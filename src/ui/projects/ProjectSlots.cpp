@@ -136,9 +136,6 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
     for (const TPageBookmark& mark : page.bookmarks)
       editor->SetBookmark(mark.number, static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
                                                                               static_cast<unsigned long>(mark.position))));
-    if (QFileInfo(editor->FileName()).absoluteFilePath().compare(QFileInfo(slot.ProjMainFile).absoluteFilePath(),
-                                                                 Qt::CaseInsensitive) == 0)
-      slot.MainEditor = editor;
   }
 
   if (!ErrorPanel->isVisible()) {
