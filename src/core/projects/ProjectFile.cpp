@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "projects/ProjectPaths.h"
+#include "toolchain/ControlDefinition.h"
 
 namespace zarvo {
 namespace {
@@ -72,10 +73,13 @@ void CopyControlSettings(const TIniEditor& control, TIniBatch& project) {
     const std::string path = control.ReadStr("System Paths", key, "");
     if (!path.empty()) project.WriteStr("System Paths", key, path);
   }
-  static const char* const kDelimiters[][2] = {
-      {"TLeftDelim", "# :"}, {"NLeftDelim", "*"}, {"TRightDelim", ""}, {"NRightDelim", "#"}};
-  for (const auto& [key, fallback] : kDelimiters)
-    project.WriteStr("Error_File", key, control.ReadStr("Delimiters", key, fallback));
+  const TErrorDelimiters defaults;
+  const std::pair<const char*, const std::string*> delimiters[] = {{"TLeftDelim", &defaults.TLeftDelim},
+                                                                   {"NLeftDelim", &defaults.NLeftDelim},
+                                                                   {"TRightDelim", &defaults.TRightDelim},
+                                                                   {"NRightDelim", &defaults.NRightDelim}};
+  for (const auto& [key, fallback] : delimiters)
+    project.WriteStr("Error_File", key, control.ReadStr("Delimiters", key, *fallback));
 }
 
 double AccountAfterSession(double curAccount, double loadedAt, double now) { return curAccount + (now - loadedAt); }

@@ -13,6 +13,7 @@
 #include "app/ZarvoMain.h"
 #include "common/Paths.h"
 #include "settings/ReopenHistory.h"
+#include "toolchain/ControlDefinition.h"
 
 namespace zarvo {
 namespace {
@@ -58,7 +59,7 @@ void TZarvoMainForm::ReadIdeSettings() {
   SearchForm = ReadSearchFormGeometry(MainIni);
 
   ControlIni.SetFileLocation(TFileLocation::PathInFileName);
-  ControlIni.SetFileName((HomePath + QStringLiteral("VOZeza.Ctrl")).toStdString());
+  ControlIni.SetFileName(ControlFileName(HomePath.toStdString()));
   // No tool of the control file is wired to a build command yet, so every build button
   // stays disabled.
   for (QToolButton* button : BuildButtons) button->setEnabled(false);
