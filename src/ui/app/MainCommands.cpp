@@ -2,6 +2,7 @@
 // failure ends in the uncaught-error box; a command whose feature does not exist yet is
 // present but disabled.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -38,6 +39,20 @@ QAction* TZarvoMainForm::Command(const QString& name, const QString& caption, co
   return action;
 }
 
+std::function<void()> TZarvoMainForm::BuildCommand(TTools tool, const char* name, bool errorCheck,
+                                                   bool syntaxCheck) {
+  return [this, tool, name, errorCheck, syntaxCheck] {
+    // Every build command needs an open page; without one it only beeps.
+    if (!HaveEditor()) {
+      if (Options.MsgBeep) QApplication::beep();
+      return;
+    }
+    SyntaxCheck = syntaxCheck;
+    const auto reset = qScopeGuard([this] { SyntaxCheck = false; });
+    SetupTool(tool, QString::fromLatin1(name), errorCheck);
+  };
+}
+
 std::function<void()> TZarvoMainForm::OnEditor(std::function<void(TSyntMemo*)> command) {
   return [this, command = std::move(command)] {
     if (HaveEditor()) command(CurEditor());
@@ -59,10 +74,10 @@ void TZarvoMainForm::BuildMenus() {
 
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("FileMenu"));
-  add(file, "NewProject1", "New &Project");
+  add(file, "NewProject1", "New &Project", {}, [this] { NewProject1Click(); });
   add(file, "NewFile1", "&New File", {}, [this] { NewFileClick(); });
   add(file, "NewUnit1", "Create new &Unit file");
-  add(file, "OpenExample1", "Open Example project");
+  add(file, "OpenExample1", "Open Example project", {}, [this] { ClickOpenSampleProj(); });
   ReopenMenu = file->addMenu(QStringLiteral("&Reopen..."));
   ReopenMenu->setObjectName(QStringLiteral("Reopen1"));
   add(file, "Open1", "&Open...", {}, [this] { OpenClick(); });
@@ -125,9 +140,9 @@ void TZarvoMainForm::BuildMenus() {
 
   QMenu* project = bar->addMenu(QStringLiteral("&Project"));
   project->setObjectName(QStringLiteral("ProjectMenu"));
-  add(project, "LoadProject1", "&Load Project");
-  add(project, "EditProject1", "&Edit Project");
-  add(project, "NewProject2", "New Project");
+  add(project, "LoadProject1", "&Load Project", {}, [this] { ProjBtnClick(); });
+  add(project, "EditProject1", "&Edit Project", {}, [this] { ProjBtnClick(); });
+  add(project, "NewProject2", "New Project", {}, [this] { NewProject1Click(); });
   add(project, "AddRemoveUnits1", "Add/Remove Units");
   add(project, "ProjectFunctions1", "Project Functions");
   add(project, "ProjectInfo1", "Project &Informations");
@@ -196,7 +211,7 @@ void TZarvoMainForm::BuildMenus() {
   };
   const TPopupItem tabItems[] = {
       {"Open file", [this] { OpenClick(); }}, {"Open Mainfile", {}}, {"Open all project files", {}},
-      {"Load project", {}, true}, {"Project read only", {}, true}, {"close file", [this] { CloseFileClick(); }},
+      {"Load project", [this] { ProjBtnClick(); }, true}, {"Project read only", {}, true}, {"close file", [this] { CloseFileClick(); }},
       {"close Project", [this] { CloseProjFiles(); }},
       {"close All projects, except actual", [this] { CloseAllExceptActual(); }}, {"open project path", {}},
       {"open file path", {}}, {"show file path", {}},
@@ -215,11 +230,11 @@ void TZarvoMainForm::BuildMenus() {
       {"Search over keyword", [this] { OpenHelpFile(); }},
       {"File read only", {}, true},
       {"Project read only", {}, true},
-      {"show all Warnings", {}},
-      {"hide all Warnings CTRL+H", {}},
-      {"show/hide common Warnings CTR+W", {}},
-      {"show/hide unused Vars CTRL+U", {}},
-      {"show/hide unused Procs CTRL+P", {}},
+      {"show all Warnings", [this] { ShowAllWarningsClick(); }},
+      {"hide all Warnings CTRL+H", [this] { HideAllWarningsClick(); }},
+      {"show/hide common Warnings CTR+W", [this] { ToggleFilterClick(&tProjRec::ShowWarnings); }},
+      {"show/hide unused Vars CTRL+U", [this] { ToggleFilterClick(&tProjRec::ShowUnused); }},
+      {"show/hide unused Procs CTRL+P", [this] { ToggleFilterClick(&tProjRec::ShowUnusedP); }},
       {"close Project", [this] { CloseProjFiles(); }},
       {"close All projects, except actual", [this] { CloseAllExceptActual(); }},
   };
@@ -230,7 +245,10 @@ void TZarvoMainForm::BuildMenus() {
   connect(file, &QMenu::aboutToShow, this, [this] { EnableFileMenu(); });
   connect(EditPopup, &QMenu::aboutToShow, this, [this] { EnableEditPopup(); });
   connect(Popup, &QMenu::aboutToShow, this, [this] { EnableTabPopup(); });
-  add(ErrorPopup, "RemoveWarnings1", "remove Warnings");
+  add(ErrorPopup, "RemoveWarnings1", "remove Warnings", {}, [this] { HideAllWarningsClick(); });
+  for (const char* name : {"EditshowhidecommonWarningsCTRW", "EditshowhideunusedVarsCTRLU",
+                           "EditshowhideunusedProcsCTRLP"})
+    FindCommand(QString::fromLatin1(name))->setCheckable(true);
 }
 
 QToolButton* TZarvoMainForm::ToolButton(QToolBar* bar, const QString& name, const QString& hint,
@@ -262,7 +280,7 @@ void TZarvoMainForm::BuildToolBar() {
     return this->ToolButton(row, name, hint, icon, std::move(handler));
   };
 
-  ToolButton("ProjBtn", "Load or edit a project", "project", {});
+  ToolButton("ProjBtn", "Load or edit a project", "project", [this] { ProjBtnClick(); });
   ToolButton("OpenBtn", "Open a file", "open", [this] { OpenClick(); });
   ToolButton("SaveBtn", "Save file", "save", [this] { SaveClick(); });
   ToolButton("SaveBlockBtn", "Save the selected block", "saveblock", [this] { SaveBlockClick(); });
@@ -298,17 +316,17 @@ void TZarvoMainForm::BuildToolBar() {
   addToolBarBreak(Qt::TopToolBarArea);
   ToolBar2 = row = newBar(QStringLiteral("ToolBar2"));
   BuildButtons = {
-      ToolButton("SyntaxBtn", "Syntax check", "syntax", {}),
-      ToolButton("MakeBtn", "Make Project", "make", {}),
-      ToolButton("OptimizeBtn", "Make and optimize", "makeopt", {}),
-      ToolButton("GoBtn", "Make and fast optimize F9", "go", {}),
-      ToolButton("CompBtn", "Compile File", "compile", {}),
-      ToolButton("SimBtn", "Simulator", "simulator", {}),
-      ToolButton("DebugBtn", "Debugger/Emulator", "debugger", {}),
-      ToolButton("AsmBtn", "Assembler", "assembler", {}),
-      ToolButton("RomSimBtn", "ROM simulator", "romsim", {}),
-      ToolButton("OptBtn", "Optimise only ", "optimise", {}),
-      ToolButton("OptFBtn", "fast optimiser start", "fastopt", {}),
+      ToolButton("SyntaxBtn", "Syntax check", "syntax", BuildCommand(TTools::Compiler, "Compiler", true, true)),
+      ToolButton("MakeBtn", "Make Project", "make", BuildCommand(TTools::Make, "Make", true)),
+      ToolButton("OptimizeBtn", "Make and optimize", "makeopt", BuildCommand(TTools::MakeOpt, "MakeOpt", true)),
+      ToolButton("GoBtn", "Make and fast optimize F9", "go", BuildCommand(TTools::PostProc, "PostProcessor", true)),
+      ToolButton("CompBtn", "Compile File", "compile", BuildCommand(TTools::Compiler, "Compiler", true)),
+      ToolButton("SimBtn", "Simulator", "simulator", BuildCommand(TTools::Simulator, "Simulator", false)),
+      ToolButton("DebugBtn", "Debugger/Emulator", "debugger", BuildCommand(TTools::Debugger, "Debugger", false)),
+      ToolButton("AsmBtn", "Assembler", "assembler", BuildCommand(TTools::Assemble, "Assembler", true)),
+      ToolButton("RomSimBtn", "ROM simulator", "romsim", BuildCommand(TTools::RomSim, "Rom Simulator", false)),
+      ToolButton("OptBtn", "Optimise only ", "optimise", BuildCommand(TTools::Optimiser, "Optimiser", true)),
+      ToolButton("OptFBtn", "fast optimiser start", "fastopt", BuildCommand(TTools::OptimiserF, "OptimiserF", false)),
   };
   row->addSeparator();
   ToolButton("GraphicBtn", "Execute graphic", "graphic", {});

@@ -13,6 +13,7 @@
 
 #include "app/UncaughtErrors.h"
 #include "app/ZarvoMain.h"
+#include "toolchain/PickBox.h"
 
 namespace zarvo {
 namespace {
@@ -132,13 +133,14 @@ void TZarvoMainForm::BuildLayout() {
   ErrorPanel = Named(new QWidget(SplitterV), QStringLiteral("ErrorPanel"));
   auto* errorLayout = new QVBoxLayout(ErrorPanel);
   errorLayout->setContentsMargins(0, 0, 0, 0);
-  ErrorBox = new QListWidget(ErrorPanel);
+  ErrorBox = new TPickBox(ErrorPanel);
   ErrorBox->setObjectName(QStringLiteral("ErrorBox"));
   ErrorPopup = new QMenu(this);
   ErrorPopup->setObjectName(QStringLiteral("ErrorPopup"));
   ErrorBox->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ErrorBox, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ErrorPopup->popup(ErrorBox->mapToGlobal(at)); });
+  connect(ErrorBox, &TPickBox::Picked, this, [this](int row) { RunGuarded(this, [this, row] { GetNextError(row); }); });
   errorLayout->addWidget(ErrorBox);
   ErrorPanel->hide();
 

@@ -17,6 +17,7 @@
 #include "app/MessageDlg.h"
 #include "app/ShortcutText.h"
 #include "app/UncaughtErrors.h"
+#include "projects/ProjectAdmin.h"
 #include "common/Paths.h"
 #include "toolchain/HelpFile.h"
 
@@ -91,9 +92,10 @@ void TZarvoMainForm::FirstActivation() {
   ProjPageControl->setCurrentIndex(1);
   QApplication::processEvents();
   BuildHistory();
-  // The projects of the previous run come back with the project administration; until
-  // then no slot is filled and the first project tab stays active.
   ProjPageControl->setCurrentIndex(0);
+  ProjectAdmin = new TProjectAdmin(this);
+  ProjectAdmin->ReloadAll({});
+  RunGuarded(this, [this] { LoadFiles(); });
   UpdateButtons();
   QApplication::restoreOverrideCursor();
 }

@@ -13,9 +13,12 @@
 #include "settings/EditorOptions.h"
 #include "settings/IdeConfiguration.h"
 #include "settings/IniEditor.h"
+#include "toolchain/ControlDefinition.h"
 #include "toolchain/Documents.h"
+#include "toolchain/ToolCommand.h"
 
 class QAction;
+class QProcess;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -26,6 +29,8 @@ class QToolButton;
 
 namespace zarvo {
 
+class TPickBox;
+struct TCompilerMessage;
 class TProjectAdmin;
 class TThAppComm;
 class TSyntMemo;
@@ -71,7 +76,7 @@ class TZarvoMainForm : public QMainWindow {
   QTabWidget* ProjPageControl = nullptr;
   QSplitter* SplitterV = nullptr;
   QWidget* ErrorPanel = nullptr;
-  QListWidget* ErrorBox = nullptr;
+  TPickBox* ErrorBox = nullptr;
   QMenu* ErrorPopup = nullptr;
   QMenu* Popup = nullptr;
   QMenu* EditPopup = nullptr;
@@ -123,7 +128,35 @@ class TZarvoMainForm : public QMainWindow {
   // Moves the slot of project tab `from` to position `to`; the slots between shift by one.
   void MoveProjectSlot(int from, int to);
   // The reopen menu and HistList after a project was loaded: its key goes to the front.
-  void PutKeyFirstInHistory(const QString& key);
+  void PutKeyFirstInHistory(QString key);
+
+  // The toolchain: the control file's values, one process slot per tool, launching.
+  TControlValues Control;
+  struct tProcesses {
+    QProcess* process = nullptr;  // the running process of the tool, or none
+    std::string ProcessParams;    // the parameters it was started with
+  };
+  std::array<tProcesses, kToolCount> ProcessList{};
+  bool isCompiling = false;
+  bool SyntaxCheck = false;  // " -S" for the compiler while a syntax check runs
+  // Runs the tool's command text step by step; checks the error file after each step when
+  // flag is set. True when the whole command ran without a step reporting errors.
+  bool SetupTool(TTools ToolNum, const QString& Name, bool flag);
+  // Starts one process; false when it could not be started or was not started.
+  bool ExecTool(TTools ToolNum, const std::string& Tool, bool doWait, const std::string& cmdParam);
+  bool CheckForTools(const QString& Tool, const std::string& ToolFN);
+  TMacroValues MacroValues();
+
+  // Compiler messages of the current project.
+  bool CheckForErrors(const QString& cmdParam, bool JumpTo);
+  bool CheckForUnused(bool JumpTo);
+  void ShowError();
+  void HideError();
+  void GetNextError(int i);
+  // The message filters of the editor popup and the list's "remove Warnings".
+  void ShowAllWarningsClick();
+  void HideAllWarningsClick();
+  void ToggleFilterClick(bool tProjRec::*filter);
 
   // Project administration commands.
   void ProjBtnClick();
@@ -187,6 +220,13 @@ class TZarvoMainForm : public QMainWindow {
   void RebuildUserToolsMenu();
 
   // Commands of the main window itself.
+  void ResetMessages();
+  bool AcceptMessage(const TCompilerMessage& message, bool JumpTo);
+  // The filter items are ticked from the project's switches.
+  void Refilter();
+  // A build command: the tool's command run with SetupTool (the refreshes after a build
+  // come with the build commands).
+  std::function<void()> BuildCommand(TTools tool, const char* name, bool errorCheck, bool syntaxCheck = false);
   // A command on the current editor; nothing without one.
   std::function<void()> OnEditor(std::function<void(TSyntMemo*)> command);
   void PrintClick();

@@ -13,6 +13,7 @@
 #include "app/ZarvoMain.h"
 #include "common/Paths.h"
 #include "editor/SyntMemo.h"
+#include "toolchain/PickBox.h"
 
 namespace zarvo {
 
@@ -74,8 +75,13 @@ void TZarvoMainForm::UpdateButtons() {
   for (const char* name : {"PrintBtnAction", "PreviewBtnAction", "PageSetupBtnAction", "MoveUpBtnAction",
                            "MoveDownBtnAction", "SelHorzBtnAction", "SelVertBtnAction"})
     Enable(name, editor);
-  // No tool of the toolchain is wired yet: the build buttons stay disabled.
-  for (QToolButton* button : BuildButtons) button->setEnabled(false);
+  // A build button works with a page open and its tool defined; nothing without a compiler.
+  static constexpr TTools kButtonTools[] = {TTools::Compiler, TTools::Make,     TTools::MakeOpt,  TTools::PostProc,
+                                            TTools::Compiler, TTools::Simulator, TTools::Debugger, TTools::Assemble,
+                                            TTools::RomSim,   TTools::Optimiser, TTools::OptimiserF};
+  const bool compiler = !ToolOf(Control.Tools, TTools::Compiler).name.empty();
+  for (std::size_t i = 0; i < BuildButtons.size() && i < std::size(kButtonTools); ++i)
+    BuildButtons[i]->defaultAction()->setEnabled(editor && compiler && !ToolOf(Control.Tools, kButtonTools[i]).name.empty());
   UpdateStatusLine();
 }
 
@@ -123,6 +129,15 @@ void TZarvoMainForm::EnableEditPopup() {
   Enable("EditCut", selection);
   Enable("EditCopy", selection);
   Enable("EditSearchoverkeyword", editor);
+  // The message filters work while the last check found no errors, ticked from the switches.
+  const tProjRec& slot = Slot();
+  const bool filters = editor && !slot.CompError;
+  for (const char* name : {"EditshowallWarnings", "EdithideallWarningsCTRLH", "EditshowhidecommonWarningsCTRW",
+                           "EditshowhideunusedVarsCTRLU", "EditshowhideunusedProcsCTRLP"})
+    Enable(name, filters);
+  FindCommand(QStringLiteral("EditshowhidecommonWarningsCTRW"))->setChecked(filters && slot.ShowWarnings);
+  FindCommand(QStringLiteral("EditshowhideunusedVarsCTRLU"))->setChecked(filters && slot.ShowUnused);
+  FindCommand(QStringLiteral("EditshowhideunusedProcsCTRLP"))->setChecked(filters && slot.ShowUnusedP);
 }
 
 void TZarvoMainForm::EnableTabPopup() {

@@ -7,6 +7,7 @@
 
 #include "projects/DateTimes.h"
 #include "settings/IniEditor.h"
+#include "toolchain/ControlDefinition.h"
 
 class QTabWidget;
 class QTreeView;
@@ -42,6 +43,16 @@ struct tProjRec {
   TDateTime ProjStartToday = 0;
   bool sample = false;                   // an example project
   bool ShowUnused = false, ShowUnusedP = false, ShowWarnings = false;
+  // The messages of the last check of this project.
+  struct TErrRec {
+    QString fName;
+    int Line = 0, Column = 0, ErrNum = 0;
+  };
+  std::array<TErrRec, 17> ErrorList{};
+  QString ErrStr;
+  int CurError = -1, Warnings = -1, lastError = -1;
+  bool CompError = false;
+  TTools ToolErr = TTools::Make;
   bool ReadOnly = false;                 // the project is shown read-only
   std::array<QTreeView*, kTreeKinds> Trees{};
 

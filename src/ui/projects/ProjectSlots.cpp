@@ -17,6 +17,7 @@
 #include "projects/ProjectAdmin.h"
 #include "projects/ProjectFile.h"
 #include "projects/ProjectPaths.h"
+#include "projects/ProjectRegistry.h"
 #include "settings/IdeConfiguration.h"
 #include "settings/ReopenHistory.h"
 
@@ -30,7 +31,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-void TZarvoMainForm::PutKeyFirstInHistory(const QString& key) {
+void TZarvoMainForm::PutKeyFirstInHistory(QString key) {
   HistList.removeAll(key);
   HistList.prepend(key);
   RebuildReopenMenu();
@@ -54,18 +55,14 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
   QDir::setCurrent(HomePath);
 
   // The project file: from the sample list, else from the registry.
-  const std::string samples = MainIni.ReadStr(kDiverse, "Samples", "");
   TIniEditor sampleList;
   sampleList.SetFileLocation(TFileLocation::PathInFileName);
-  sampleList.SetFileName(S(HomePath) + "Samples.ini");
-  if (!FileExists(sampleList.FileName())) sampleList.SetFileName("c:\\PROJEKTE\\Pascal_sc\\AVR\\files\\Samples.ini");
-  std::string path = sampleList.ReadStr("Projects", S(sampleKey), "");
+  sampleList.SetFileName(SampleFilePath(S(HomePath)));
+  std::string path =
+      SampleProjectFile(sampleList, S(name), MainIni.ReadStr(kDiverse, "Samples", ""), S(HomePath));
   const bool isSample = sample || !path.empty();
   const QString key = isSample ? sampleKey : QString(page) + QLatin1Char('|') + name;
-  if (!path.empty())
-    path = ResolveSamplePath(path, samples, S(HomePath));
-  else if (!sample)
-    path = ResolveHomeRelative(MainIni.ReadStr("Projects_VOZeza", S(key), ""), S(HomePath));
+  if (path.empty() && !sample) path = ResolveHomeRelative(RegisteredPath(MainIni, S(key)), S(HomePath));
   if (path.empty()) {
     MessageDlgC(QStringLiteral("Project \r%1\rnot found").arg(name), TMsgDlgType::Error, QMessageBox::Abort);
     Enable("AddUnitBtnAction", false);
@@ -107,7 +104,7 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
   slot.ShowUnusedP = project.ReadBool(kMainParams, "UnusedProcsX", false);
   slot.ShowWarnings = project.ReadBool(kMainParams, "WarningsX", false);
   slot.CPUname = Q(project.ReadStr(kMainParams, "CPUname", "AVR"));
-  slot.ErrorFile = Q(ControlIni.ReadStr("Controls", "ErrorFile", ""));
+  slot.ErrorFile = Q(Control.FErrorFile);
   TIniBatch copy;
   for (const char* old : {"UnusedVars", "UnusedProcs", "Warnings"}) copy.EraseEntry(kMainParams, old);
   CopyControlSettings(ControlIni, copy);
@@ -138,7 +135,9 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
                                                                               static_cast<unsigned long>(mark.position))));
   }
 
+  CheckForErrors(QString(), false);
   if (!ErrorPanel->isVisible()) {
+    if (slot.ShowUnused || slot.ShowUnusedP || slot.ShowWarnings) CheckForUnused(false);
     const QString active = Q(ActiveProjectFile(project, S(slot.ProjPath), S(slot.ProjMainFile)));
     for (int i = 0; i < EditorsPageCtrl()->count(); ++i) {
       TSyntMemo* editor = GetEditor(i);
@@ -251,6 +250,21 @@ void TZarvoMainForm::ProjPageControlChange() {
   UpdateButtons();
   PageControlChange();
   if (!Slot().ProjPath.isEmpty() && QFileInfo(Slot().ProjPath).isDir()) QDir::setCurrent(Slot().ProjPath);
+  // The message list shows this project's messages; the page and caret stay where they were.
+  if (TSyntMemo* editor = CurEditor()) {
+    QWidget* sheet = editor->TabSheet();
+    int line = 0, index = 0;
+    editor->getCursorPosition(&line, &index);
+    const int top = editor->firstVisibleLine();
+    const tProjRec& slot = Slot();
+    if (slot.ShowUnused || slot.ShowUnusedP || slot.ShowWarnings) CheckForUnused(false);
+    CheckForErrors(QString(), false);
+    if (!isLoading && EditorsPageCtrl()->indexOf(sheet) >= 0) {
+      EditorsPageCtrl()->setCurrentWidget(sheet);
+      editor->setCursorPosition(line, index);
+      editor->setFirstVisibleLine(top);
+    }
+  }
   if (TSyntMemo* editor = CurEditor()) editor->setFocus();
 }
 

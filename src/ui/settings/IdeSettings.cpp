@@ -10,7 +10,9 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "app/UncaughtErrors.h"
 #include "app/ZarvoMain.h"
+#include "projects/ProjectAdmin.h"
 #include "common/Paths.h"
 #include "settings/ReopenHistory.h"
 #include "toolchain/ControlDefinition.h"
@@ -60,9 +62,7 @@ void TZarvoMainForm::ReadIdeSettings() {
 
   ControlIni.SetFileLocation(TFileLocation::PathInFileName);
   ControlIni.SetFileName(ControlFileName(HomePath.toStdString()));
-  // No tool of the control file is wired to a build command yet, so every build button
-  // stays disabled.
-  for (QToolButton* button : BuildButtons) button->setEnabled(false);
+  Control = ReadControl(ControlIni, HomePath.toStdString());
 }
 
 void TZarvoMainForm::RestoreWindowPlacement() {
@@ -102,10 +102,12 @@ void TZarvoMainForm::RebuildReopenMenu() {
   for (qsizetype i = 0; i < HistList.size() && i < 10; ++i) {
     const TProjectKey key = SplitProjectKey(HistList[i].toStdString());
     const QString caption = QString::fromStdString(key.name);
+    // "&" in a name is shown as itself, not as an accelerator.
+    const QString text = QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
     const int page = BookPageOfPrefix(key.prefix);
     QAction* item = nullptr;
     if (page >= 0) {
-      item = ReopenMenu->addAction(caption);
+      item = ReopenMenu->addAction(text);
     } else {
       // Example projects are drawn by the menu itself: maroon and indented.
       auto* example = new QWidgetAction(ReopenMenu);
@@ -113,13 +115,12 @@ void TZarvoMainForm::RebuildReopenMenu() {
       label->setStyleSheet(QStringLiteral("QLabel { color: maroon; padding: 3px 8px 3px 30px; }"));
       label->setAutoFillBackground(true);
       example->setDefaultWidget(label);
-      example->setText(caption);
+      example->setText(text);
       ReopenMenu->addAction(example);
       item = example;
     }
     item->setData(page);
-    // Reopening a project comes with the project administration.
-    item->setEnabled(false);
+    connect(item, &QAction::triggered, this, [this, item] { RunGuarded(item, [this, item] { HistoryClick(item); }); });
   }
   ReopenMenu->setEnabled(!HistList.isEmpty());
 }
@@ -160,6 +161,7 @@ void TZarvoMainForm::CloseAllProjects() {
   OpenProj = anyEditor ? ProjPageControl->currentIndex() : 0;
 
   WriteEditorOptions(MainIni, Options);
+  if (ProjectAdmin) ProjectAdmin->WriteGroupCaptions(MainIni);
   MainIni.WriteBool(kDiverse, "ShowHints", Options.ShowHints);
   MainIni.WriteInt(kDiverse, "PopupDelay", PopupDelay);
   MainIni.WriteBool(kDiverse, "ShowCompile", ShowCompile);

@@ -1,0 +1,191 @@
+// Running the toolchain: a tool's command text split into steps, each expanded against the
+// current project and started as a process without a shell; build tools are waited for
+// while the window keeps painting, and Esc offers to stop a tool that hangs.
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QThread>
+#include <QToolBar>
+
+#include "app/InterApp.h"
+#include "app/MessageDlg.h"
+#include "app/ZarvoMain.h"
+#include "common/Paths.h"
+#include "editor/SyntMemo.h"
+#include "toolchain/ToolCommand.h"
+
+namespace zarvo {
+namespace {
+
+constexpr int kPollMilliseconds = 100;
+constexpr int kGraceMilliseconds = 2000;
+constexpr int kProgrammerMessageKey = 131147;  // 0x2004B
+const QString kProgrammerWindowClass = QStringLiteral("tProgMain");
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// While a build tool runs, the window paints but takes no input; Esc asks to stop the tool.
+class TWaitFilter : public QObject {
+ public:
+  bool escPressed = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) escPressed = true;
+        return true;
+      case QEvent::KeyRelease: case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick: case QEvent::Wheel: case QEvent::ShortcutOverride:
+        return true;
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+};
+
+void StopPolitely(QProcess* process) {
+  process->terminate();
+  if (!process->waitForFinished(kGraceMilliseconds)) process->kill();
+  process->waitForFinished(kGraceMilliseconds);
+}
+
+}  // namespace
+
+TMacroValues TZarvoMainForm::MacroValues() {
+  TMacroValues macros;
+  macros.ProjIniF = Slot().ProjIniF.toStdString();
+  macros.ProjPath = Slot().ProjPath.toStdString();
+  macros.MainFile = Slot().ProjMainFile.toStdString();
+  if (HaveEditor()) macros.EditorFile = CurEditor()->FileName().toStdString();
+  return macros;
+}
+
+bool TZarvoMainForm::CheckForTools(const QString& Tool, const std::string& ToolFN) {
+  const std::string missing = MissingToolText(Tool.toStdString(), ToolFN);
+  if (missing.empty()) return true;
+  if (Options.MsgBeep) QApplication::beep();
+  MessageDlgC(Q(missing), TMsgDlgType::Error, QMessageBox::Cancel);
+  return false;
+}
+
+bool TZarvoMainForm::SetupTool(TTools ToolNum, const QString& Name, bool flag) {
+  isCompiling = true;
+  ToolBar1->setEnabled(false);
+  ToolBar2->setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto finish = qScopeGuard([this] {
+    isCompiling = false;
+    ToolBar1->setEnabled(true);
+    ToolBar2->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+  });
+
+  const ToolRec& owner = ToolOf(Control.Tools, ToolNum);
+  bool clean = true;
+  for (const TChainStep& step : SplitChain(ToolNum, Control.Tools)) {
+    if (step.badReference) MessageDlgC(Q(ChainErrorText(owner.name)), TMsgDlgType::Error, QMessageBox::Ok);
+    const TSplitCommand command = ExpandStep(step, MacroValues());
+    if (!CheckForTools(Name, command.program)) return false;
+    ExecTool(step.tool, command.program, owner.doWait, command.params);
+    if (flag && CheckForErrors(Name, true)) {
+      Slot().ToolErr = step.tool;
+      clean = false;
+      break;
+    }
+  }
+  RefreshFiles(true);
+  UpdateStatusLine();
+  if (TSyntMemo* editor = CurEditor()) editor->setFocus();
+  return clean;
+}
+
+bool TZarvoMainForm::ExecTool(TTools ToolNum, const std::string& Tool, bool doWait, const std::string& cmdParam) {
+  tProcesses& slot = ProcessList[static_cast<std::size_t>(ToolNum)];
+  if (ToolNum == TTools::Compiler || ToolNum == TTools::OptimiserF || ToolNum == TTools::Optimiser) {
+    // The optimiser's report of the last run would mislead once the sources changed.
+    const QFileInfo main(Slot().ProjMainFile);
+    QFile::remove(main.path() + QLatin1Char('/') + main.completeBaseName() + QStringLiteral(".opt"));
+  }
+  TToolSwitches switches;
+  switches.SysShowCompile = ShowCompile;
+  switches.SysShowAssemble = ShowAssemble;
+  switches.syntaxCheck = SyntaxCheck;
+  const TToolLaunch launch = PrepareToolLaunch(ToolNum, Tool, cmdParam, switches);
+
+  if (slot.process && slot.process->state() != QProcess::NotRunning) {
+    switch (ToolNum) {
+      case TTools::RomSim:
+        // The programmer takes new parameters while it runs.
+        slot.ProcessParams = launch.params;
+        return false;
+      case TTools::Simulator:
+        if (slot.ProcessParams == launch.params) return false;
+        StopPolitely(slot.process);
+        break;
+      default:
+        if (MessageDlgC(Q(StillRunningText(RoleOf(ToolNum).Tname)), TMsgDlgType::Warning,
+                        QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+          return false;
+        break;
+    }
+  } else if (ToolNum == TTools::RomSim) {
+    // An open programmer window takes the parameters instead of a new process.
+    const QString text = Q(launch.params);
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    if (AppComm->SendToWin(kProgrammerWindowClass, utf16, kProgrammerMessageKey)) return false;
+  }
+
+  HideError();
+  if (Options.SaveBefore) SaveAllProjects(false);
+  if (ToolNum == TTools::Simulator) {
+    tProcesses& programmer = ProcessList[static_cast<std::size_t>(TTools::RomSim)];
+    if (programmer.process && programmer.process->state() != QProcess::NotRunning) StopPolitely(programmer.process);
+  }
+  QApplication::processEvents();
+  QApplication::processEvents();
+
+  delete slot.process;
+  slot.process = new QProcess(this);
+  slot.process->setProgram(Q(launch.command.program));
+  QStringList arguments;
+  for (const std::string& argument : launch.command.arguments) arguments << Q(argument);
+  slot.process->setArguments(arguments);
+  slot.process->setWorkingDirectory(QDir::currentPath());
+  slot.process->setProcessChannelMode(QProcess::ForwardedChannels);
+  slot.process->start();
+  if (!slot.process->waitForStarted()) {
+    delete slot.process;
+    slot.process = nullptr;
+    slot.ProcessParams.clear();
+    MessageDlgC(Q(ExecutionFailedText(Tool)), TMsgDlgType::Error, QMessageBox::Ok);
+    return false;
+  }
+  slot.ProcessParams = launch.params;
+
+  if (doWait) {
+    TWaitFilter filter;
+    qApp->installEventFilter(&filter);
+    while (!slot.process->waitForFinished(kPollMilliseconds)) {
+      QApplication::processEvents();
+      if (!filter.escPressed) continue;
+      filter.escPressed = false;
+      qApp->removeEventFilter(&filter);
+      const auto answer = MessageDlgC(QStringLiteral("%1\r is still running.\rStop it?").arg(RoleOf(ToolNum).Tname),
+                                      TMsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::No);
+      qApp->installEventFilter(&filter);
+      if (answer == QMessageBox::Yes) StopPolitely(slot.process);
+    }
+    qApp->removeEventFilter(&filter);
+  }
+  if (slot.process->state() == QProcess::NotRunning) slot.ProcessParams.clear();
+  activateWindow();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  return true;
+}
+
+}  // namespace zarvo

@@ -1,0 +1,684 @@
+// The project administration as a user meets it: the book pages and their lists, showing
+// and accounting a project, creating, importing, deleting, commenting and dragging
+// projects, the recent and sample pages, and the main window's commands around it.
+#include <QApplication>
+#include <QDir>
+#include <QDragMoveEvent>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "TestHome.h"
+#include "app/FileDialogs.h"
+#include "app/MessageDlg.h"
+#include "app/UncaughtErrors.h"
+#include "app/ZarvoMain.h"
+#include "common/Paths.h"
+#include "editor/SyntMemo.h"
+#include "projects/CmtEdit.h"
+#include "projects/DirEditDlg.h"
+#include "projects/ListDialog.h"
+#include "projects/MainFileDlg.h"
+#include "projects/ProjTabSel.h"
+#include "projects/ProjectAdmin.h"
+#include "projects/ProjectRegistry.h"
+#include "projects/TabNameDlg.h"
+#include "settings/IniEditor.h"
+
+using namespace zarvo;
+
+namespace {
+
+// Answers the next modal dialog of type T once it is shown. A dialog nobody answers is
+// closed after a few seconds, so a test fails instead of hanging.
+template <typename T>
+void OnModal(std::function<void(T*)> answer) {
+  auto* timer = new QTimer;
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, [timer, clock, answer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    T* dialog = qobject_cast<T*>(modal);
+    if (!dialog && clock->elapsed() < 5000) return;
+    timer->stop();
+    timer->deleteLater();
+    delete clock;
+    if (dialog)
+      answer(dialog);
+    else if (modal)
+      modal->close();
+  });
+  timer->start(10);
+}
+
+}  // namespace
+
+class ProjectAdminTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testing::TestHome> home;
+  std::unique_ptr<TZarvoMainForm> form;
+  TProjectAdmin* admin = nullptr;
+  QStringList messages;
+  QList<QMessageBox::StandardButton> answers;  // the boxes' answers in turn; Yes when none is left
+  QStringList openAnswers;                     // what the open-file dialog answers
+
+  TIniEditor Ini(const QString& file) const {
+    TIniEditor ini;
+    ini.SetFileLocation(TFileLocation::PathInFileName);
+    ini.SetFileName(home->File(file).toStdString());
+    return ini;
+  }
+  TIniEditor Config() const { return Ini(QStringLiteral("Zarvo32.ini")); }
+
+  // A project file "name/name.ppro" with its main file, registered on `page`.
+  void MakeProject(const QString& name, char page, const QByteArray& mainParams = {}) {
+    QDir(home->Path()).mkpath(name);
+    home->Write(name + "/" + name + ".pas", "program " + name.toUtf8() + ";\nbegin\nend.\n");
+    home->Write(name + "/" + name + ".ppro", "[MainParams]\nMainFile=" + name.toUtf8() + ".pas\n" + mainParams);
+    Config().WriteStr("Projects_VOZeza", std::string(1, page) + "|" + name.toStdString(),
+                      ("{$i}" + name + "/" + name + ".ppro").toStdString());
+  }
+
+  void MakeSamples() {
+    home->Write(QStringLiteral("Samples.ini"),
+                "[Projects]\nVOZeza|Zeta={$i}\\samples\\mega88\\Zeta\\Zeta.ppro\n"
+                "VOZeza|Blinky={$i}\\samples\\mega88\\Blinky\\Blinky.ppro\n");
+    for (const char* name : {"Zeta", "Blinky"}) {
+      const QString folder = QStringLiteral("samples/mega88/%1/").arg(QLatin1String(name));
+      QDir(home->Path()).mkpath(folder);
+      home->Write(folder + name + ".ppro", QByteArray("[MainParams]\nMainFile=") + name + ".pas\nPROJECTBUILD=7\n");
+      home->Write(folder + name + ".pas", QByteArray("program ") + name + ";\nbegin\nend.\n");
+    }
+  }
+
+  void StartMainWindow() {
+    form = std::make_unique<TZarvoMainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+    // The main window creates the administration at its first activation.
+    QVERIFY(form->ProjectAdmin);
+    admin = form->ProjectAdmin;
+  }
+
+  QStringList Items(const QListWidget* list) const {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+  }
+  void Select(QListWidget* list, const QString& name) {
+    const auto found = list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    list->setCurrentItem(found.front());
+  }
+  template <typename T = QPushButton>
+  T* Child(QWidget* parent, const char* name) const {
+    return parent->findChild<T*>(QLatin1String(name));
+  }
+  void SendDrag(QWidget* target, QEvent::Type type, QPoint at, bool& accepted) {
+    QMimeData data;
+    data.setData(QLatin1String(kProjectMimeType), "x");
+    if (type == QEvent::Drop) {
+      QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &drop);
+      accepted = drop.isAccepted();
+    } else if (type == QEvent::DragEnter) {
+      QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &enter);
+      accepted = enter.isAccepted();
+    } else {
+      QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &move);
+      accepted = move.isAccepted();
+    }
+  }
+
+ private slots:
+  void init() {
+    home = std::make_unique<testing::TestHome>();
+    messages.clear();
+    answers.clear();
+    openAnswers.clear();
+    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons buttons) {
+      messages << text;
+      const QMessageBox::StandardButton answer = answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
+      return buttons.testFlag(answer) ? answer : QMessageBox::StandardButton(int(buttons) & -int(buttons));
+    });
+    SetDialogAnswers({[this](const QString&) { return openAnswers.isEmpty() ? QStringList() : QStringList{openAnswers.takeFirst()}; },
+                      {},
+                      {}});
+  }
+
+  void cleanup() {
+    form.reset();
+    SetMessagePresenter({});
+    SetDialogAnswers({});
+    home.reset();
+  }
+
+  void captionsPagesAndAnEmptyRegistry() {
+    Config().WriteStr("Diverse", "GroupC", "Motors");
+    StartMainWindow();
+    QCOMPARE(admin->windowTitle(), QStringLiteral("Project Administration"));
+    const QStringList pages = {" New - Edit - Account ", "  Project load / delete  ", "  last used Projects  ",
+                               "  Samples  "};
+    QCOMPARE(admin->NoteBook->count(), 4);
+    for (int i = 0; i < 4; ++i) QCOMPARE(admin->NoteBook->tabText(i), pages[i]);
+    QCOMPARE(admin->BookPageCaption(0), QStringLiteral("A"));
+    QCOMPARE(admin->BookPageCaption(2), QStringLiteral("Motors"));
+    QCOMPARE(admin->BookPageCaption(9), QStringLiteral("J"));
+    QCOMPARE(admin->TabControl->size(), QSize(500, 40));
+    for (TColumnList* list : admin->BookLists) QCOMPARE(list->count(), 0);
+    for (QPushButton* info : admin->InfoButtons) QVERIFY(!info->isEnabled());
+    QVERIFY(admin->NameEdit->text().isEmpty());
+    QVERIFY(messages.isEmpty());
+
+    // Where a project dragged over the strip goes down.
+    const struct { int x, y, page; } drops[] = {{5, 4, 0},   {95, 15, 0},  {96, 10, -1}, {105, 10, 1},
+                                                {100, 10, -1}, {495, 15, 4}, {496, 10, -1}, {50, 3, 5},
+                                                {50, 16, 5}, {450, 30, 9}, {250, 39, 7}};
+    for (const auto& d : drops) QCOMPARE(TBookTabs::DropPageAt(QPoint(d.x, d.y)), d.page);
+  }
+
+  void listsAreSortedPerPageAndTheCurrentProjectIsSelected() {
+    MakeProject("motor", 'B');
+    MakeProject("Alpha", 'B');
+    MakeProject("beta", 'B');
+    MakeProject("Motor2", 'D');
+    Config().WriteStr("Projects_VOZeza", "D|motor", "{$i}motor/motor.ppro");
+    Config().WriteStr("Projects_VOZeza", "K|Stray", "stray.ppro");
+    Config().WriteStr("Projects_VOZeza", "E|", "noname.ppro");
+    Config().WriteStr("Projects", "VOZeza|Old", "{$i}old/Old.ppro");
+    Config().WriteStr("Projects", "ZZ|Other", "other.ppro");
+    StartMainWindow();
+    QCOMPARE(Items(admin->BookLists[0]), (QStringList{"Old", "Stray"}));
+    QCOMPARE(Items(admin->BookLists[1]), (QStringList{"Alpha", "beta", "motor"}));
+    QCOMPARE(Items(admin->BookLists[3]), (QStringList{"motor", "Motor2"}));
+    QCOMPARE(admin->BookLists[4]->count(), 0);
+    QCOMPARE(Config().ReadStr("Projects_VOZeza", "A|Old", ""), std::string("{$i}old/Old.ppro"));
+    QCOMPARE(Config().ReadStr("Projects", "VOZeza|Old", ""), std::string());
+    QCOMPARE(Config().ReadStr("Projects", "ZZ|Other", ""), std::string("other.ppro"));
+
+    // A name on two pages: the page it was taken from stays active.
+    admin->SetCurPage('D');
+    admin->curProjN = "motor";
+    admin->ReloadAll({});
+    QCOMPARE(admin->CurPage(), QChar('D'));
+    QCOMPARE(admin->BookLists[3]->currentItem()->text(), QStringLiteral("motor"));
+    QVERIFY(admin->BookLists[1]->currentItem()->isSelected());
+    QCOMPARE(admin->NameEdit->text(), QStringLiteral("motor"));
+    QCOMPARE(admin->DirEdit->text(), home->File("motor/"));
+    QCOMPARE(admin->MainFileEdit->text(), QStringLiteral("motor.pas"));
+    QVERIFY(!admin->Changed);
+  }
+
+  void accountingIsCorrectedShownUpdatedAndSaved() {
+    MakeProject("motor", 'A', "FirstAccess=0\nLastAccess=40000\nCurAccount=1.5\nTotAccount=0.5\nPROJECTBUILD=12\n");
+    home->Write("motor/motor.pdpro", "[SPECS]\nCPUname=mega88\n");
+    StartMainWindow();
+    Select(admin->BookLists[0], "motor");
+    admin->ProjectClick();
+    for (QPushButton* info : admin->InfoButtons) QVERIFY(info->isEnabled());
+    QString infoTitle, infoText;
+    OnModal<TListDialog>([&](TListDialog* list) {
+      infoTitle = list->windowTitle();
+      infoText = list->Memo->toPlainText();
+      list->reject();
+    });
+    admin->InfoButtons[TProjectAdmin::LoadPage]->click();
+    QCOMPARE(infoTitle, QStringLiteral("Project Infos"));
+    QVERIFY(infoText.startsWith(QStringLiteral("   >>>>>>> Project Infos for motor <<<<<<<<\n   Path\n")));
+    QVERIFY(infoText.endsWith(QStringLiteral("   CPU\n      mega88")));
+    const tProjRec& slot = form->Slot();
+    QVERIFY(std::abs(slot.FirstAccess - Now()) < 1.0 / 1440);  // not a date yet: now
+    QCOMPARE(slot.LastAccess, slot.FirstAccess);                // earlier than the first: the first
+    QCOMPARE(admin->FirstAccessPanel->text(), QString::fromStdString(FormatDateTime(slot.FirstAccess)));
+    QCOMPARE(admin->CurAccountPanel->text(), QStringLiteral("36.00h"));
+    QCOMPARE(admin->TotAccountPanel->text(), QStringLiteral("12.00h"));
+    QCOMPARE(admin->ProjBldEdit->value(), 12);
+    QVERIFY(!admin->Changed);
+
+    Child(admin, "UpdateBtn")->click();
+    QCOMPARE(admin->CurAccountPanel->text(), QStringLiteral("0.00h"));
+    QCOMPARE(admin->TotAccountPanel->text(), QStringLiteral("48.00h"));
+    QVERIFY(admin->Changed);
+    admin->ProjBldEdit->setValue(13);
+    Child(admin, "SaveBtn")->click();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    const TIniEditor project = Ini("motor/motor.ppro");
+    QCOMPARE(project.ReadReal("MainParams", "CurAccount", -1), 0.0);
+    QCOMPARE(project.ReadReal("MainParams", "TotAccount", -1), 2.0);
+    QCOMPARE(project.ReadInt("MainParams", "PROJECTBUILD", -1), 13);
+    QVERIFY(project.ReadReal("MainParams", "FirstAccess", 0) > 40000);
+    QCOMPARE(project.ReadStr("MainParams", "MainFile", ""), std::string("motor.pas"));
+    QVERIFY(project.ReadBool("SCCS", "$MainFile", false));
+
+    Child(admin, "ClearAccBtn")->click();
+    QCOMPARE(admin->CurAccountPanel->text(), QStringLiteral("0.00h"));
+    QCOMPARE(admin->TotAccountPanel->text(), QStringLiteral("0.00h"));
+    QCOMPARE(admin->FirstAccessPanel->text(), admin->LastAccessPanel->text());
+  }
+
+  void aNewProjectIsSavedRegisteredAndLoadedWithAnEmptyMainPage() {
+    MakeProject("old", 'B');
+    StartMainWindow();
+    QDir(home->Path()).mkpath("fresh");
+    QStringList tabChoices;
+    OnModal<TProjectAdmin>([&](TProjectAdmin* dialog) {
+      QCOMPARE(dialog->NoteBook->currentIndex(), int(TProjectAdmin::EditPage));
+      QCOMPARE(dialog->MainFileEdit->text(), QStringLiteral("*.pas"));
+      Child(dialog, "SaveBtn")->click();  // no name yet
+      QTest::keyClicks(dialog->NameEdit, "a|b");
+      dialog->DirEdit->setText(home->File("fresh/"));
+      Child(dialog, "SaveBtn")->click();  // "*" in the main file
+      dialog->MainFileEdit->setText(QStringLiteral("Fresh.pas"));
+      Child(dialog, "SaveBtn")->click();  // a name no key can carry
+      dialog->NameEdit->clear();
+      QTest::keyClicks(dialog->NameEdit, "Fresh");
+      OnModal<TProjTABsel>([&](TProjTABsel* choice) {
+        for (QRadioButton* item : choice->Items) tabChoices << item->text();
+        choice->Items[3]->setChecked(true);
+        choice->accept();
+      });
+      Child(dialog, "SaveBtn")->click();
+      Child(dialog, "ExitBtn")->click();
+    });
+    form->NewProject1Click();
+
+    QCOMPARE(messages, (QStringList{"illegal project name in \"Name\" field", "illegal file name in \"MainFile\" field",
+                                    "The project name \"a|b\" contains \"|\".\rNames may not contain \"|\", \"=\", "
+                                    "\"[\", \"]\" or line breaks."}));
+    QCOMPARE(tabChoices, (QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
+    QCOMPARE(Config().ReadStr("Projects_VOZeza", "D|Fresh", ""), home->File("fresh/Fresh.ppro").toStdString());
+    const TIniEditor project = Ini("fresh/Fresh.ppro");
+    QCOMPARE(project.ReadStr("MainParams", "MainFile", ""), std::string("Fresh.pas"));
+    QVERIFY(std::abs(project.ReadReal("MainParams", "FirstAccess", 0) - Now()) < 1.0 / 1440);
+    QCOMPARE(project.ReadReal("MainParams", "TotAccount", -1), 0.0);
+
+    tProjRec& slot = form->Slot();
+    QCOMPARE(slot.ProjSearch, QStringLiteral("D|Fresh"));
+    QCOMPARE(form->HistList.value(0), QStringLiteral("D|Fresh"));
+    QCOMPARE(form->EditorsPageCtrl()->count(), 1);
+    QVERIFY(slot.MainEditor);
+    QCOMPARE(QFileInfo(slot.MainEditor->FileName()).fileName(), QStringLiteral("Fresh.pas"));
+    QVERIFY(!QFileInfo::exists(home->File("fresh/Fresh.pas")));  // created when the page is saved
+  }
+
+  void choosersCheckTheirFieldsAndCreateAMissingFolder() {
+    StartMainWindow();
+    admin->NewProjectClick();
+    admin->DirBtnClick();
+    admin->MainFileBtnClick();
+    admin->DirEdit->setText(home->File("nowhere/"));
+    admin->MainFileBtnClick();
+    QCOMPARE(messages, (QStringList{"Project name not specified! In \"Name\" field",
+                                    "Project path not specified! In \"Directory\" field",
+                                    "Project path not found! In \"Directory\" field"}));
+    messages.clear();
+
+    QTest::keyClicks(admin->NameEdit, "Fresh");
+    QDir(home->Path()).mkpath("work");
+    home->Write("work/main.pas", "");
+    home->Write("work/notes.txt", "");
+    admin->DirEdit->setText(home->File("work"));
+    QString shownFolder;
+    QStringList shownFiles;
+    OnModal<TDirEditDlg>([&](TDirEditDlg* chooser) {
+      QCOMPARE(chooser->windowTitle(), QStringLiteral("Project Path"));
+      shownFolder = chooser->ProjPath->text();
+      for (int i = 0; i < chooser->FileList->count(); ++i) shownFiles << chooser->FileList->item(i)->text();
+      chooser->ProjPath->setText(home->File("work/new/deeper"));
+      chooser->accept();
+    });
+    admin->DirBtnClick();
+    QCOMPARE(shownFolder, home->File("work"));
+    QCOMPARE(shownFiles, QStringList{"main.pas"});
+    QCOMPARE(messages, QStringList{"Create new directory?"});
+    QCOMPARE(admin->DirEdit->text(), home->File("work/new/deeper/"));
+    QVERIFY(QFileInfo(home->File("work/new/deeper")).isDir());
+
+    admin->DirEdit->setText(home->File("work/"));
+    QStringList listed;
+    OnModal<TMainFileDlg>([&](TMainFileDlg* chooser) {
+      QVERIFY(chooser->windowTitle().startsWith(QStringLiteral("MainFile: ")));
+      QVERIFY(chooser->windowTitle().size() <= 10 + 35);
+      for (int i = 0; i < chooser->FileListBox1->count(); ++i) listed << chooser->FileListBox1->item(i)->text();
+      chooser->NewMainFile->setText(QStringLiteral("Start"));
+      chooser->accept();
+    });
+    admin->MainFileBtnClick();
+    QCOMPARE(listed, (QStringList{"new", "main.pas"}));  // "*.pas" from the field, and the folders
+    QCOMPARE(admin->MainFileEdit->text(), QStringLiteral("Start.PAS"));
+  }
+
+  void importChecksTheFileThePageAndKeepsTheProjectsData() {
+    MakeProject("Taken", 'A');
+    StartMainWindow();
+    QDir(home->Path()).mkpath("imp");
+    home->Write("imp/Taken.ppro", "[MainParams]\nMainFile=taken.pas\n");
+    home->Write("imp/Unit.ppro", "[MainParams]\nMainFile=unit.inc\n");
+    home->Write("imp/Binary.ppro", QByteArray("\0\0\x01\x02", 4));
+    home->Write("imp/notes.txt", "");
+    home->Write("imp/Motor.PPRO",
+                "[MainParams]\nMainFile=src\\Motor.pas\nPROJECTBUILD=41\nFirstAccess=44000\nTotAccount=2\n");
+    const std::string registry = home->Read("Zarvo32.ini").toStdString();
+    for (const char* file : {"imp/notes.txt", "imp/Unit.ppro", "imp/Binary.ppro", "imp/Taken.ppro"}) {
+      openAnswers << home->File(QLatin1String(file));
+      admin->ImportClick();
+    }
+    QCOMPARE(messages, (QStringList{"illegal project name in \"Name\" field", "illegal Mainfile name in \"MainFile\" field",
+                                    "illegal Mainfile name in \"MainFile\" field", "Project already exists!"}));
+    QCOMPARE(home->Read("Zarvo32.ini").toStdString(), registry);
+    QCOMPARE(home->Read("imp/Binary.ppro"), QByteArray("\0\0\x01\x02", 4));
+    messages.clear();
+
+    admin->SetCurPage('C');
+    openAnswers << home->File("imp/Taken.ppro") << home->File("imp/Motor.PPRO");
+    admin->ImportClick();  // the same name on another page is another project
+    admin->ImportClick();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QCOMPARE(Config().ReadStr("Projects_VOZeza", "C|Motor", ""), home->File("imp/Motor.PPRO").toStdString());
+    QCOMPARE(Items(admin->BookLists[2]), (QStringList{"Motor", "Taken"}));
+    QCOMPARE(admin->ProjListBox->currentItem()->text(), QStringLiteral("Motor"));
+    QCOMPARE(admin->curProjN, QStringLiteral("Motor"));
+    QVERIFY(!QFileInfo::exists(home->File("imp/Motor.ppro")));  // the file keeps its letter case
+    const TIniEditor project = Ini("imp/Motor.PPRO");
+    QCOMPARE(project.ReadStr("MainParams", "MainFile", ""), std::string("src\\Motor.pas"));
+    QCOMPARE(project.ReadInt("MainParams", "PROJECTBUILD", 0), 41);
+    QCOMPARE(project.ReadReal("MainParams", "FirstAccess", 0), 44000.0);
+    QCOMPARE(project.ReadReal("MainParams", "TotAccount", 0), 2.0);
+    QCOMPARE(admin->TotAccountPanel->text(), QStringLiteral("48.00h"));
+  }
+
+  void draggingAProjectMovesItsKeyIntoSlotsAndHistory() {
+    MakeProject("motor", 'A');
+    Config().WriteStr("Projects_VOZeza", "C|motor", "{$i}elsewhere/motor.ppro");
+    MakeProject("pump", 'A');
+    StartMainWindow();
+    form->HistList = QStringList{"C|motor", "B|x", "A|motor"};
+    form->PutKeyFirstInHistory("C|motor");
+    form->ProjRecs[2].ProjSearch = "A|motor";
+
+    Select(admin->BookLists[0], "motor");
+    QVERIFY(admin->StartDrag(admin->BookLists[0]));
+    bool accepted = false;
+    SendDrag(admin->TabControl, QEvent::DragEnter, QPoint(50, 10), accepted);
+    QVERIFY(accepted);
+    SendDrag(admin->TabControl, QEvent::DragMove, QPoint(50, 10), accepted);  // its own page
+    QVERIFY(!accepted);
+    SendDrag(admin->TabControl, QEvent::DragMove, QPoint(250, 10), accepted);
+    QVERIFY(accepted);
+    QCOMPARE(admin->CurPage(), QChar('C'));
+    SendDrag(admin->BookLists[2]->viewport(), QEvent::DragEnter, QPoint(20, 20), accepted);
+    SendDrag(admin->BookLists[2]->viewport(), QEvent::DragMove, QPoint(20, 20), accepted);
+    QVERIFY(accepted);
+    SendDrag(admin->BookLists[2]->viewport(), QEvent::Drop, QPoint(20, 20), accepted);
+    QVERIFY(accepted);
+
+    QCOMPARE(Config().ReadStr("Projects_VOZeza", "A|motor", ""), std::string());
+    QCOMPARE(Config().ReadStr("Projects_VOZeza", "C|motor", ""), std::string("{$i}motor/motor.ppro"));
+    QCOMPARE(Items(admin->BookLists[0]), QStringList{"pump"});
+    QCOMPARE(Items(admin->BookLists[2]), QStringList{"motor"});
+    QCOMPARE(admin->CurPage(), QChar('C'));
+    QCOMPARE(form->ProjRecs[2].ProjSearch, QStringLiteral("C|motor"));
+    QCOMPARE(form->HistList, (QStringList{"B|x", "C|motor"}));
+    QCOMPARE(form->ReopenMenu->actions().value(1)->data().toInt(), 2);
+    QCOMPARE(admin->DragPage, -1);
+    QCOMPARE(admin->DropPage, -1);
+
+    // A project whose entry vanished meanwhile stays where it is.
+    Select(admin->BookLists[0], "pump");
+    QVERIFY(admin->StartDrag(admin->BookLists[0]));
+    Config().EraseEntry("Projects_VOZeza", "A|pump");
+    SendDrag(admin->TabControl, QEvent::DragMove, QPoint(150, 30), accepted);
+    SendDrag(admin->TabControl, QEvent::Drop, QPoint(150, 30), accepted);
+    QCOMPARE(Config().ReadStr("Projects_VOZeza", "G|pump", ""), std::string());
+    // Nothing selected: nothing to drag.
+    admin->BookLists[2]->clearSelection();
+    QVERIFY(!admin->StartDrag(admin->BookLists[2]));
+  }
+
+  void deleteAsksAndKeepsTheFiles() {
+    MakeProject("motor", 'A');
+    StartMainWindow();
+    Select(admin->BookLists[0], "motor");
+    answers << QMessageBox::No;
+    admin->DeleteClick();
+    QCOMPARE(admin->BookLists[0]->count(), 1);
+    admin->DeleteClick();
+    QCOMPARE(messages, (QStringList{"Delete Project\rmotor?", "Delete Project\rmotor?"}));
+    QCOMPARE(admin->BookLists[0]->count(), 0);
+    QCOMPARE(Config().ReadStr("Projects_VOZeza", "A|motor", ""), std::string());
+    QVERIFY(QFileInfo::exists(home->File("motor/motor.ppro")));
+  }
+
+  void commentsAreShownEditedAndLimited() {
+    MakeProject("motor", 'A');
+    StartMainWindow();
+    admin->HandleComment(true);  // nothing selected
+    Select(admin->BookLists[0], "motor");
+    OnModal<TCmtEdit>([&](TCmtEdit* editor) {
+      QVERIFY(editor->SaveBtn->isVisibleTo(editor));
+      QTest::keyClicks(editor->Memo, QString(50, QLatin1Char('x')));
+      QCOMPARE(editor->Memo->toPlainText().size(), 40);
+      editor->reject();  // unsaved: asked, and saved on Yes
+    });
+    admin->HandleComment(true);
+    QCOMPARE(messages, QStringList{"Text has been changed!\r          Save it?"});
+    QCOMPARE(home->Read("motor/motor.ppri"), QByteArray(40, 'x'));
+
+    bool readOnly = false;
+    QString shown;
+    OnModal<TCmtEdit>([&](TCmtEdit* editor) {
+      readOnly = editor->Memo->isReadOnly() && !editor->SaveBtn->isVisibleTo(editor);
+      shown = editor->Memo->toPlainText();
+      editor->reject();
+    });
+    admin->HandleComment(false);
+    QVERIFY(readOnly);
+    QCOMPARE(shown, QString(40, QLatin1Char('x')));
+    QCOMPARE(messages.size(), 1);
+  }
+
+  void pageCaptionsMustBeFilledAndKeyFriendly() {
+    StartMainWindow();
+    admin->SetCurPage('B');
+    OnModal<TTabNameDlg>([&](TTabNameDlg* dialog) {
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("TAB Name"));
+      QCOMPARE(dialog->Edit->text(), QStringLiteral("B"));
+      dialog->Edit->clear();
+      dialog->accept();
+      QVERIFY(dialog->isVisible());
+      dialog->Edit->setText(QStringLiteral("a[b]"));
+      dialog->accept();
+      QVERIFY(dialog->isVisible());
+      dialog->Edit->setText(QStringLiteral("Motors"));
+      dialog->accept();
+    });
+    admin->EditTabCaption();
+    QCOMPARE(messages.value(0), QStringLiteral("Caption too short!"));
+    QVERIFY(messages.value(1).contains(QStringLiteral("\"[\"")));
+    QCOMPARE(admin->BookPageCaption(1), QStringLiteral("Motors"));
+    QCOMPARE(Config().ReadStr("Diverse", "GroupB", ""), std::string("Motors"));
+
+    // A page that lost its caption cannot be left without one.
+    Config().WriteStr("Diverse", "GroupB", "");
+    TTabNameDlg empty(nullptr, QString());
+    empty.show();
+    empty.reject();
+    QVERIFY(empty.isVisible());
+    empty.Edit->setText(QStringLiteral("Back"));
+    empty.reject();
+    QCOMPARE(empty.result(), int(QDialog::Accepted));
+
+    TIniEditor config = Config();
+    admin->WriteGroupCaptions(config);
+    QCOMPARE(Config().ReadStr("Diverse", "GroupB", ""), std::string("Motors"));
+    QCOMPARE(Config().ReadStr("Diverse", "GroupJ", ""), std::string("J"));
+  }
+
+  void closingWithChangesAsksAndWithoutAChoiceReturnsNothing() {
+    MakeProject("motor", 'A', "PROJECTBUILD=3\n");
+    StartMainWindow();
+    const QByteArray before = home->Read("motor/motor.ppro");
+    OnModal<TProjectAdmin>([&](TProjectAdmin* dialog) {
+      Select(dialog->BookLists[0], "motor");
+      dialog->ProjectClick();
+      QTest::keyClicks(dialog->NameEdit, "X");
+      answers << QMessageBox::No;
+      Child(dialog, "ExitBtn")->click();
+    });
+    QCOMPARE(admin->Execute(TProjectAdmin::LoadPage), int(QDialog::Rejected));
+    QCOMPARE(messages, QStringList{"Project motorX\rchanged. Save?"});
+    QCOMPARE(home->Read("motor/motor.ppro"), before);
+    QVERIFY(admin->curProjN.isEmpty());
+  }
+
+  void loadingFromTheListsReopeningAndTheRecentPage() {
+    MakeProject("motor", 'B');
+    MakeSamples();
+    StartMainWindow();
+    QCOMPARE(Items(admin->SampleList), (QStringList{"Blinky", "Zeta"}));
+
+    // The load page hands over name and page.
+    OnModal<TProjectAdmin>([&](TProjectAdmin* dialog) {
+      dialog->SetCurPage('B');
+      Select(dialog->BookLists[1], "motor");
+      Child(dialog, "LoadBtn")->click();
+    });
+    form->ProjBtnClick();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QCOMPARE(form->Slot().ProjSearch, QStringLiteral("B|motor"));
+
+    // A sample; then cancelling brings back the project that was open.
+    OnModal<TProjectAdmin>([&](TProjectAdmin* dialog) {
+      QCOMPARE(dialog->NoteBook->currentIndex(), int(TProjectAdmin::SamplesPage));
+      Select(dialog->SampleList, "Blinky");
+      dialog->SampleClick();
+      QCOMPARE(dialog->DirEdit->text(), home->File("samples/mega88/Blinky/"));
+      QCOMPARE(dialog->ProjBldEdit->value(), 7);
+      Child(dialog, "SampleLoadBtn")->click();
+    });
+    form->ClickOpenSampleProj();
+    QCOMPARE(form->Slot().ProjSearch, QStringLiteral("VOZeza|Blinky"));
+    OnModal<TProjectAdmin>([&](TProjectAdmin* dialog) { Child(dialog, "ExitBtn")->click(); });
+    form->ProjBtnClick();
+    QCOMPARE(form->Slot().ProjSearch, QStringLiteral("VOZeza|Blinky"));
+
+    // The recent page: samples stand out; loading one of its registered projects.
+    QStringList recent;
+    bool sampleBold = false;
+    OnModal<TProjectAdmin>([&](TProjectAdmin* dialog) {
+      dialog->NoteBook->setCurrentIndex(TProjectAdmin::RecentPage);
+      recent = Items(dialog->RecentList);
+      sampleBold = dialog->RecentList->item(0)->font().bold() &&
+                   dialog->RecentList->item(0)->foreground().color() == QColor(0x80, 0, 0) &&
+                   !dialog->RecentList->item(1)->font().bold();
+      dialog->RecentList->setCurrentRow(1);
+      Child(dialog, "RecentLoadBtn")->click();
+    });
+    form->ProjBtnClick();
+    QCOMPARE(recent, (QStringList{"Blinky", "motor"}));
+    QVERIFY(sampleBold);
+    QCOMPARE(form->Slot().ProjSearch, QStringLiteral("B|motor"));
+
+    // The reopen menu loads without the dialog, samples under their sample key.
+    QAction* item = form->ReopenMenu->actions().value(1);
+    QVERIFY(item);
+    form->HistoryClick(item);
+    QCOMPARE(form->Slot().ProjSearch, QStringLiteral("VOZeza|Blinky"));
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+  }
+
+  void projectsOfThePreviousRunComeBackInTheirSlots() {
+    MakeProject("motor", 'B');
+    MakeSamples();
+    TIniEditor config = Config();
+    config.WriteStr("ProjectLoad", "0", "B|motor");
+    config.WriteStr("ProjectLoad", "1", "VOZeza|Zeta");
+    config.WriteStr("ProjectLoad", "2", "C|ignored");
+    config.WriteInt("ProjectLoad", "Files", 2);
+    config.WriteInt("ProjectLoad", "OpenProj", 1);
+    StartMainWindow();
+    form->LoadFiles();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QCOMPARE(form->ProjRecs[0].ProjSearch, QStringLiteral("B|motor"));
+    QCOMPARE(form->ProjRecs[1].ProjSearch, QStringLiteral("VOZeza|Zeta"));
+    QVERIFY(form->ProjRecs[2].ProjSearch.isEmpty());
+    QCOMPARE(form->CurrentSlot, 1);
+  }
+
+  void brokenProjectFilesAndAThousandProjects() {
+    MakeProject("binary", 'A');
+    home->Write("binary/binary.ppro", QByteArray("\0\x01\x02[MainParams]", 15));
+    Config().WriteStr("Projects_VOZeza", "A|gone", "/no/such/folder/gone.ppro");
+    TIniEditor config = Config();
+    TIniBatch many;
+    for (int i = 0; i < 1000; ++i)
+      many.WriteStr("Projects_VOZeza", std::string(1, char('A' + i % 10)) + "|P" + std::to_string(i), "p.ppro");
+    config.Apply(many);
+    StartMainWindow();
+    int listed = 0;
+    for (TColumnList* list : admin->BookLists) listed += list->count();
+    QCOMPARE(listed, 1002);
+
+    for (const char* name : {"binary", "gone"}) {
+      Select(admin->BookLists[0], QLatin1String(name));
+      admin->ProjectClick();
+      QCOMPARE(admin->NameEdit->text(), QLatin1String(name));
+      QCOMPARE(admin->ProjBldEdit->value(), 0);
+      QVERIFY(!admin->InfoButtons[0]->isEnabled());
+      admin->Changed = true;
+      admin->ProjBldEdit->setValue(5);
+      admin->SaveProjParams(false);
+    }
+    QCOMPARE(home->Read("binary/binary.ppro"), QByteArray("\0\x01\x02[MainParams]", 15));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/no/such/folder")));
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+  }
+
+  void installedSamplesPointAtCompleteProjects() {
+    const QString program = QFileInfo(QStringLiteral(ZARVO_TEST_PROGRAM)).absolutePath() + QLatin1Char('/');
+    TIniEditor samples;
+    samples.SetFileLocation(TFileLocation::PathInFileName);
+    samples.SetFileName(SampleFilePath(program.toStdString()));
+    QCOMPARE(samples.FileName(), (program + "Samples.ini").toStdString());
+    const TStringList names = SampleNames(samples);
+    QVERIFY(names.size() >= 2);
+    for (const std::string& name : names) {
+      const QString file = QString::fromStdString(NativePath(SampleProjectFile(samples, name, "", program.toStdString())));
+      QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+      const QString folder = QFileInfo(file).absolutePath() + QLatin1Char('/');
+      TIniEditor project;
+      project.SetFileLocation(TFileLocation::PathInFileName);
+      project.SetFileName(file.toStdString());
+      QVERIFY(QFileInfo::exists(folder + QString::fromStdString(project.ReadStr("MainParams", "MainFile", ""))));
+      for (const char* section : {"Units", "Includes"}) {
+        TStringList values;
+        project.ReadValues(section, values);
+        QVERIFY2(!values.empty(), section);
+        for (const std::string& value : values)
+          QVERIFY2(QFileInfo::exists(folder + QString::fromStdString(value)), value.c_str());
+      }
+    }
+  }
+};
+
+int main(int argc, char** argv) {
+  TZarvoApplication app(argc, argv);
+  ProjectAdminTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "project_admin_test.moc"

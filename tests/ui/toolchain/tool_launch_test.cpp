@@ -1,0 +1,127 @@
+// Tools run from the IDE against a loaded project: a stand-in compiler written by the test
+// leaves an error file; the chain stops at a failing step; messages land in the list and
+// the gutter; a tool that is still running is not started twice without asking.
+#include <QDir>
+#include <QLabel>
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "TestHome.h"
+#include "app/MessageDlg.h"
+#include "app/UncaughtErrors.h"
+#include "app/ZarvoMain.h"
+#include "editor/SyntMemo.h"
+#include "toolchain/PickBox.h"
+
+using namespace zarvo;
+
+class ToolLaunchTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testing::TestHome> home;
+  std::unique_ptr<TZarvoMainForm> form;
+  QStringList messages;
+  QMessageBox::StandardButton answer = QMessageBox::Ok;
+
+  void WriteScript(const QString& name, const QByteArray& body) {
+    home->Write(name, "#!/bin/sh\n" + body);
+    QFile::setPermissions(home->File(name), QFile::permissions(home->File(name)) | QFileDevice::ExeOwner);
+  }
+
+  QString Ran() { return QString::fromUtf8(home->Read("ran.log")).trimmed(); }
+
+ private slots:
+  void init() {
+    home = std::make_unique<testing::TestHome>();
+    messages.clear();
+    answer = QMessageBox::Ok;
+    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons buttons) {
+      messages << text;
+      return buttons.testFlag(answer) ? answer : QMessageBox::StandardButton(int(buttons) & -int(buttons));
+    });
+    // The stand-in compiler reports the lines listed in "errors.txt" of the project.
+    const QByteArray log = "echo \"$(basename \"$0\")\" >> \"" + home->File("ran.log").toUtf8() + "\"\n";
+    WriteScript("compiler.sh", log + "dir=$(dirname \"$1\")\nrm -f \"$dir/blinky.err\"\n"
+                                     "[ -f \"$dir/errors.txt\" ] && cp \"$dir/errors.txt\" \"$dir/blinky.err\"\nexit 0\n");
+    WriteScript("optimiser.sh", log);
+    WriteScript("assembler.sh", log);
+    WriteScript("slow.sh", log + "sleep 30\n");
+    home->Write("VOZeza.Ctrl", "[Controls]\nCompiler={$i}compiler.sh %Proj\nDisAsm={$i}optimiser.sh %Proj\n"
+                               "Assembler={$i}assembler.sh %Proj\nSimulator={$i}slow.sh %Proj\n"
+                               "ErrorFile=%Mp\\%Mb.err\n[Waits]\nSimulatorW=False\n");
+    QDir(home->Path()).mkpath("blinky");
+    home->Write("blinky/blinky.pas", "program blinky;\nvar x: byte;\nbegin\n  y := 1;\nend.\n");
+    home->Write("blinky/blinky.ppro", "[MainParams]\nMainFile=blinky.pas\nWarningsX=True\n[Files]\nFile1=blinky.pas\nTopLine1=0\nCaretY1=0\n");
+    home->Write("Zarvo32.ini", "[Projects_VOZeza]\nA|blinky={$i}blinky/blinky.ppro\n[Diverse]\nShowCompile=True\n");
+    form = std::make_unique<TZarvoMainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+    form->LoadProject("blinky", 'A', false);
+    QVERIFY(form->HaveEditor());
+  }
+
+  void cleanup() {
+    form.reset();
+    SetMessagePresenter({});
+    home.reset();
+  }
+
+  void aCleanChainRunsEveryStep() {
+    QVERIFY(form->SetupTool(TTools::PostProc, "PostProcessor", true));
+    QCOMPARE(Ran(), QStringLiteral("compiler.sh\noptimiser.sh\nassembler.sh"));
+    QVERIFY(!form->ErrorPanel->isVisible());
+    // Each step's check reports on its own (the project shows warnings, so the box comes).
+    QCOMPARE(messages, QStringList(3, QStringLiteral("PostProcessor\rNo errors found")));
+  }
+
+  void aFailingStepStopsTheChainAndItsMessagesAreListedAndMarked() {
+    const QByteArray file = home->File("blinky/blinky.pas").toUtf8();
+    home->Write("blinky/errors.txt", "Zarvo compiler 1.0\n" + file + "*4,3# : Error: unknown identifier y\n" + file +
+                                         "*2,5# : Warning: variable x never used\n");
+    QVERIFY(!form->SetupTool(TTools::PostProc, "PostProcessor", true));
+    QCOMPARE(Ran(), QStringLiteral("compiler.sh"));
+    QCOMPARE(form->Slot().ToolErr, TTools::Compiler);
+    QVERIFY(form->ErrorPanel->isVisible());
+    QCOMPARE(form->ErrorBox->count(), 2);
+    QCOMPARE(form->ErrorBox->RowText(0), QStringLiteral(" Error: unknown identifier y"));
+    QCOMPARE(messages, QStringList{QStringLiteral("PostProcessor\r2 errors found")});
+    TSyntMemo* editor = form->CurEditor();
+    QCOMPARE(editor->GetErrorCount(), 2);
+    QCOMPARE(editor->CaretLine(), 3);  // message 0 is selected
+    form->GetNextError(1);
+    QCOMPARE(editor->CaretLine(), 1);
+    QCOMPARE(form->ErrorCount->text(), QStringLiteral("Errors: 2"));
+
+    // The next clean run empties the list and the marks.
+    QFile::remove(home->File("blinky/errors.txt"));
+    QVERIFY(form->SetupTool(TTools::Compiler, "Compiler", true));
+    QVERIFY(!form->ErrorPanel->isVisible());
+    QCOMPARE(editor->GetErrorCount(), 0);
+  }
+
+  void aMissingToolIsReportedAndNothingRuns() {
+    QFile::remove(home->File("optimiser.sh"));
+    QVERIFY(!form->SetupTool(TTools::PostProc, "PostProcessor", true));
+    QCOMPARE(Ran(), QStringLiteral("compiler.sh"));
+    QCOMPARE(messages.last(), QStringLiteral("Error\roptimiser.sh\rnot found"));
+  }
+
+  void aStillRunningSimulatorWithTheSameParametersIsNotStartedAgain() {
+    QVERIFY(form->SetupTool(TTools::Simulator, "Simulator", false));
+    QTRY_COMPARE(Ran(), QStringLiteral("slow.sh"));
+    QVERIFY(form->SetupTool(TTools::Simulator, "Simulator", false));
+    QTest::qWait(300);
+    QCOMPARE(Ran(), QStringLiteral("slow.sh"));
+    QVERIFY(messages.isEmpty());
+  }
+};
+
+int main(int argc, char** argv) {
+  TZarvoApplication app(argc, argv);
+  ToolLaunchTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tool_launch_test.moc"
