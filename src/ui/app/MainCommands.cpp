@@ -156,7 +156,7 @@ void TZarvoMainForm::BuildMenus() {
   QMenu* system = bar->addMenu(QStringLiteral("S&ystem"));
   system->setObjectName(QStringLiteral("SystemMenu"));
   add(system, "SystemOptions1", "System &Options");
-  add(system, "SystemAdmin1", "System &Admin");
+  add(system, "SystemAdmin1", "System &Admin", {}, [this] { SystemAdminClick(); });
   add(system, "SystemFunctions1", "System Functions");
   add(system, "ReservedWords1", "System reserved Words");
   ConstantsMenu = system->addMenu(QStringLiteral("System constants"));

@@ -234,6 +234,8 @@ class TZarvoMainForm : public QMainWindow {
   void PrintSetupClick();
   void ToggleFoldingClick();
   void KeyMappingClick();
+  // The control file and languages edited with the projects closed; they reopen afterwards.
+  void SystemAdminClick();
   void ReadOnlyFileError(const QString& fileName);
   void WriteFailed(const QString& fileName);
   bool SaveEditor(TSyntMemo* editor);
