@@ -1,0 +1,126 @@
+// What reading a large project's symbol file costs: loading it into the tables against
+// merely reading it and splitting it into lines, in time and in memory per slot.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "common/AtomicFile.h"
+#include "symbols/SymbolFileGenerator.h"
+#include "symbols/SymbolFileReader.h"
+#include "symbols/SymbolTokens.h"
+
+namespace {
+
+using namespace zarvo;
+
+// The generated file of a project of 100 units: its lines from the benchmark's argument,
+// one identifier per ten lines (20,000 in 200,000 lines). Written once per size into the
+// temporary folder.
+const std::string& MainFileOf(int64_t lines) {
+  static std::map<int64_t, std::string> files;
+  std::string& file = files[lines];
+  if (file.empty()) {
+    const auto folder = std::filesystem::temp_directory_path() / "zarvo-symbol-bench";
+    std::filesystem::create_directories(folder);
+    const std::string name = (folder / ("project" + std::to_string(lines))).string();
+    TSymbolFileShape shape;
+    shape.Lines = static_cast<int32_t>(lines);
+    shape.Identifiers = static_cast<int32_t>(lines / 10);
+    WriteFileAtomically(name + ".u", GenerateSymbolFile(shape));
+    file = name + ".pas";
+  }
+  return file;
+}
+
+// A slot without windows: trees, lists and boxes do nothing.
+class TQuietHost : public TSymbolLoadHost {
+ public:
+  explicit TQuietHost(std::string mainFile) : FMainFile(std::move(mainFile)) {}
+  std::string MainFile() const override { return FMainFile; }
+  std::string ProjName() const override { return "Bench"; }
+  const TIniEditor* ProjectIni() const override { return nullptr; }
+  void ResetSymbolTrees() override {}
+  void AddToSystemTree(pSymbDef) override {}
+  void AddToProjectTree(pSymbDef) override {}
+  void AddProjectFunc(const std::string&) override {}
+  bool MsgBeep() const override { return false; }
+  void Beep() override {}
+  bool MainFormShowing() const override { return false; }
+  bool MainFormVisible() const override { return true; }
+  void ShowSymbolError(const std::string&, TSymbolButton) override { std::abort(); }
+
+ private:
+  std::string FMainFile;
+};
+
+std::size_t SplitIntoLines(const std::string& mainFile) {
+  const auto bytes = ReadWholeFile(SymbolFileName(mainFile));
+  return SplitLines(*bytes).size();
+}
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+void BM_SplitSymbolFileIntoLines(benchmark::State& state) {
+  const std::string& mainFile = MainFileOf(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(SplitIntoLines(mainFile));
+}
+BENCHMARK(BM_SplitSymbolFileIntoLines)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// The load into the tables; the memory the slot holds afterwards, against the file's size.
+void BM_LoadSymbolFiles(benchmark::State& state) {
+  const std::string& mainFile = MainFileOf(state.range(0));
+  TQuietHost host(mainFile);
+  TSymbolFileReader reader;
+  auto slot = std::make_unique<TSlotSymbols>();
+  for (auto _ : state) benchmark::DoNotOptimize(reader.LoadSymbolFiles(*slot, host));
+
+  FreeSymbolTables(*slot);
+  reader = TSymbolFileReader();
+  malloc_trim(0);
+  const std::size_t before = HeapInUse();
+  reader.LoadSymbolFiles(*slot, host);
+  const double slotBytes = static_cast<double>(HeapInUse() - before);
+  const auto fileBytes = static_cast<double>(std::filesystem::file_size(SymbolFileName(mainFile)));
+  state.counters["file_MB"] = fileBytes / 1e6;
+  state.counters["slot_MB"] = slotBytes / 1e6;
+  state.counters["slot_per_file_byte"] = slotBytes / fileBytes;
+}
+BENCHMARK(BM_LoadSymbolFiles)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// The processor time of this thread: other work on the machine does not count.
+double ThreadSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Both on the same file in every iteration; the time is the load's, and load_per_split
+// is the figure that must stay within 10.
+void BM_LoadAgainstSplit(benchmark::State& state) {
+  const std::string& mainFile = MainFileOf(state.range(0));
+  TQuietHost host(mainFile);
+  TSymbolFileReader reader;
+  auto slot = std::make_unique<TSlotSymbols>();
+  double split = 0, load = 0;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    benchmark::DoNotOptimize(SplitIntoLines(mainFile));
+    const double middle = ThreadSeconds();
+    benchmark::DoNotOptimize(reader.LoadSymbolFiles(*slot, host));
+    const double end = ThreadSeconds();
+    split += middle - start;
+    load += end - middle;
+    state.SetIterationTime(end - middle);
+  }
+  state.counters["split_ms"] = 1e3 * split / static_cast<double>(state.iterations());
+  state.counters["load_ms"] = 1e3 * load / static_cast<double>(state.iterations());
+  state.counters["load_per_split"] = load / split;
+}
+BENCHMARK(BM_LoadAgainstSplit)->Arg(200'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
