@@ -47,7 +47,7 @@ class ToolLaunchTest : public QObject {
                                      "[ -f \"$dir/errors.txt\" ] && cp \"$dir/errors.txt\" \"$dir/blinky.err\"\nexit 0\n");
     WriteScript("optimiser.sh", log);
     WriteScript("assembler.sh", log);
-    WriteScript("slow.sh", log + "sleep 30\n");
+    WriteScript("slow.sh", log + "sleep 5\n");
     home->Write("VOZeza.Ctrl", "[Controls]\nCompiler={$i}compiler.sh %Proj\nDisAsm={$i}optimiser.sh %Proj\n"
                                "Assembler={$i}assembler.sh %Proj\nSimulator={$i}slow.sh %Proj\n"
                                "ErrorFile=%Mp\\%Mb.err\n[Waits]\nSimulatorW=False\n");
