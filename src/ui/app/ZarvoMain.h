@@ -15,6 +15,7 @@
 #include "settings/IniEditor.h"
 #include "toolchain/ControlDefinition.h"
 #include "toolchain/Documents.h"
+#include "toolchain/LanguageFile.h"
 #include "toolchain/ToolCommand.h"
 
 class QAction;
@@ -132,6 +133,8 @@ class TZarvoMainForm : public QMainWindow {
 
   // The toolchain: the control file's values, one process slot per tool, launching.
   TControlValues Control;
+  // The language of the sources, loaded when a project loads.
+  TDictionary LangDict;
   struct tProcesses {
     QProcess* process = nullptr;  // the running process of the tool, or none
     std::string ProcessParams;    // the parameters it was started with

@@ -105,6 +105,7 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
   slot.ShowWarnings = project.ReadBool(kMainParams, "WarningsX", false);
   slot.CPUname = Q(project.ReadStr(kMainParams, "CPUname", "AVR"));
   slot.ErrorFile = Q(Control.FErrorFile);
+  if (!Control.Language.empty()) LangDict.LoadFile(LanguageFileName(S(HomePath), Control.Language));
   TIniBatch copy;
   for (const char* old : {"UnusedVars", "UnusedProcs", "Warnings"}) copy.EraseEntry(kMainParams, old);
   CopyControlSettings(ControlIni, copy);

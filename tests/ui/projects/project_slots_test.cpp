@@ -52,6 +52,7 @@ class ProjectSlotsTest : public QObject {
       return QMessageBox::Yes;
     });
     MakeProject("blinky");
+    home->Write("VOZeza.Ctrl", "[Diverse]\nLanguage=VOZeza.pas\n");
     form = std::make_unique<TZarvoMainForm>();
     form->show();
     QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
@@ -81,6 +82,8 @@ class ProjectSlotsTest : public QObject {
     TIniEditor project = Ini("blinky/blinky.ppro");
     QCOMPARE(QString::fromStdString(project.ReadStr("MainParams", "UnusedVars", "gone")), QStringLiteral("gone"));
     QCOMPARE(QString::fromStdString(project.ReadStr("Error_File", "NRightDelim", "")), QStringLiteral("#"));
+    // The configured language comes with the project.
+    QCOMPARE(QString::fromStdString(form->LangDict.GetFileExt()), QStringLiteral(".PAS"));
   }
 
   void closingSavesPagesAndWorkingTime() {
