@@ -285,7 +285,7 @@ void TZarvoMainForm::BuildToolBar() {
   ToolButton("SaveBtn", "Save file", "save", [this] { SaveClick(); });
   ToolButton("SaveBlockBtn", "Save the selected block", "saveblock", [this] { SaveBlockClick(); });
   ToolButton("PrintBtn", "Print", "print", [this] { PrintClick(); });
-  ToolButton("WizzBtn", "Application wizard", "wizard", {});
+  ToolButton("WizzBtn", "Application wizard", "wizard", [this] { StartWizz(); });
   ToolButton("AddUnitBtn", "Add or delete a unit file", "unit", {});
   ToolButton("SCCSBtn", "Source code control", "sccs", {});
   row->addSeparator();

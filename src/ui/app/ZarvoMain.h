@@ -148,6 +148,8 @@ class TZarvoMainForm : public QMainWindow {
   // Starts one process; false when it could not be started or was not started.
   bool ExecTool(TTools ToolNum, const std::string& Tool, bool doWait, const std::string& cmdParam);
   bool CheckForTools(const QString& Tool, const std::string& ToolFN);
+  // Runs the application wizard (optionally with a project file and a name) and waits.
+  void StartWizz(const QString& FName = {}, const QString& AppName = {});
   TMacroValues MacroValues();
 
   // Compiler messages of the current project.

@@ -65,6 +65,7 @@ void TZarvoMainForm::UpdateButtons() {
   const bool editor = HaveEditor();
   TSyntMemo* ed = CurEditor();
   Enable("SaveBtnAction", EditorsPageCtrl()->count() > 0);
+  Enable("WizzBtnAction", !Control.AppWizzard.empty());
   Enable("InsertFile1", editor);
   Enable("GotoLine1", editor);
   Enable("UndoBtnAction", editor && ed->isUndoAvailable());

@@ -53,6 +53,23 @@ void StopPolitely(QProcess* process) {
   process->waitForFinished(kGraceMilliseconds);
 }
 
+// Polls the process every 100 ms while the window paints; Esc asks whether to stop it.
+void WaitForTool(QProcess& process, const QString& name) {
+  TWaitFilter filter;
+  qApp->installEventFilter(&filter);
+  while (!process.waitForFinished(kPollMilliseconds)) {
+    QApplication::processEvents();
+    if (!filter.escPressed) continue;
+    filter.escPressed = false;
+    qApp->removeEventFilter(&filter);
+    const auto answer = MessageDlgC(QStringLiteral("%1\r is still running.\rStop it?").arg(name),
+                                    TMsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::No);
+    qApp->installEventFilter(&filter);
+    if (answer == QMessageBox::Yes) StopPolitely(&process);
+  }
+  qApp->removeEventFilter(&filter);
+}
+
 }  // namespace
 
 TMacroValues TZarvoMainForm::MacroValues() {
@@ -166,26 +183,32 @@ bool TZarvoMainForm::ExecTool(TTools ToolNum, const std::string& Tool, bool doWa
   }
   slot.ProcessParams = launch.params;
 
-  if (doWait) {
-    TWaitFilter filter;
-    qApp->installEventFilter(&filter);
-    while (!slot.process->waitForFinished(kPollMilliseconds)) {
-      QApplication::processEvents();
-      if (!filter.escPressed) continue;
-      filter.escPressed = false;
-      qApp->removeEventFilter(&filter);
-      const auto answer = MessageDlgC(QStringLiteral("%1\r is still running.\rStop it?").arg(RoleOf(ToolNum).Tname),
-                                      TMsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::No);
-      qApp->installEventFilter(&filter);
-      if (answer == QMessageBox::Yes) StopPolitely(slot.process);
-    }
-    qApp->removeEventFilter(&filter);
-  }
+  if (doWait) WaitForTool(*slot.process, QString::fromLatin1(RoleOf(ToolNum).Tname));
   if (slot.process->state() == QProcess::NotRunning) slot.ProcessParams.clear();
   activateWindow();
   QApplication::processEvents();
   QApplication::processEvents();
   return true;
+}
+
+void TZarvoMainForm::StartWizz(const QString& FName, const QString& AppName) {
+  const TProcessCommand command =
+      WizardCommand(Control.AppWizzard, FName.toStdString(), AppName.toStdString());
+  QProcess wizard;
+  wizard.setProgram(Q(command.program));
+  QStringList arguments;
+  for (const std::string& argument : command.arguments) arguments << Q(argument);
+  wizard.setArguments(arguments);
+  wizard.setWorkingDirectory(QDir::currentPath());
+  wizard.setProcessChannelMode(QProcess::ForwardedChannels);
+  wizard.start();
+  if (!wizard.waitForStarted()) {
+    QThread::msleep(200);
+    MessageDlgC(QString::fromLatin1(kWizardFailedText), TMsgDlgType::Error, QMessageBox::Ok);
+  } else {
+    WaitForTool(wizard, QStringLiteral("Application Wizzard"));
+  }
+  activateWindow();
 }
 
 }  // namespace zarvo

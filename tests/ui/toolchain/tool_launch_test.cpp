@@ -48,9 +48,10 @@ class ToolLaunchTest : public QObject {
     WriteScript("optimiser.sh", log);
     WriteScript("assembler.sh", log);
     WriteScript("slow.sh", log + "sleep 5\n");
+    WriteScript("wizard.sh", "echo \"wizard $1 $2\" >> \"" + home->File("ran.log").toUtf8() + "\"\n");
     home->Write("VOZeza.Ctrl", "[Controls]\nCompiler={$i}compiler.sh %Proj\nDisAsm={$i}optimiser.sh %Proj\n"
                                "Assembler={$i}assembler.sh %Proj\nSimulator={$i}slow.sh %Proj\n"
-                               "ErrorFile=%Mp\\%Mb.err\n[Waits]\nSimulatorW=False\n");
+                               "ErrorFile=%Mp\\%Mb.err\nAppWiz={$i}wizard.sh\n[Waits]\nSimulatorW=False\n");
     QDir(home->Path()).mkpath("blinky");
     home->Write("blinky/blinky.pas", "program blinky;\nvar x: byte;\nbegin\n  y := 1;\nend.\n");
     home->Write("blinky/blinky.ppro", "[MainParams]\nMainFile=blinky.pas\nWarningsX=True\n[Files]\nFile1=blinky.pas\nTopLine1=0\nCaretY1=0\n");
@@ -106,6 +107,15 @@ class ToolLaunchTest : public QObject {
     QVERIFY(!form->SetupTool(TTools::PostProc, "PostProcessor", true));
     QCOMPARE(Ran(), QStringLiteral("compiler.sh"));
     QCOMPARE(messages.last(), QStringLiteral("Error\roptimiser.sh\rnot found"));
+  }
+
+  void theWizardRunsWithTheProjectAndItsName() {
+    QVERIFY(form->FindCommand("WizzBtnAction")->isEnabled());
+    form->StartWizz(home->File("blinky/blinky.ppro"), "Blinky");
+    QCOMPARE(Ran(), "wizard " + home->File("blinky/blinky.ppro") + " Blinky");
+    QFile::remove(home->File("wizard.sh"));
+    form->StartWizz();
+    QCOMPARE(messages, QStringList{QStringLiteral("Execution of\rApplication Wizzard\rfailed")});
   }
 
   void aStillRunningSimulatorWithTheSameParametersIsNotStartedAgain() {
