@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QProcess>
 #include <QThread>
 #include <QToolBar>
@@ -16,59 +15,15 @@
 #include "common/Paths.h"
 #include "editor/SyntMemo.h"
 #include "toolchain/ToolCommand.h"
+#include "toolchain/ToolWait.h"
 
 namespace zarvo {
 namespace {
 
-constexpr int kPollMilliseconds = 100;
-constexpr int kGraceMilliseconds = 2000;
 constexpr int kProgrammerMessageKey = 131147;  // 0x2004B
 const QString kProgrammerWindowClass = QStringLiteral("tProgMain");
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// While a build tool runs, the window paints but takes no input; Esc asks to stop the tool.
-class TWaitFilter : public QObject {
- public:
-  bool escPressed = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) escPressed = true;
-        return true;
-      case QEvent::KeyRelease: case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick: case QEvent::Wheel: case QEvent::ShortcutOverride:
-        return true;
-      default:
-        return QObject::eventFilter(watched, event);
-    }
-  }
-};
-
-void StopPolitely(QProcess* process) {
-  process->terminate();
-  if (!process->waitForFinished(kGraceMilliseconds)) process->kill();
-  process->waitForFinished(kGraceMilliseconds);
-}
-
-// Polls the process every 100 ms while the window paints; Esc asks whether to stop it.
-void WaitForTool(QProcess& process, const QString& name) {
-  TWaitFilter filter;
-  qApp->installEventFilter(&filter);
-  while (!process.waitForFinished(kPollMilliseconds)) {
-    QApplication::processEvents();
-    if (!filter.escPressed) continue;
-    filter.escPressed = false;
-    qApp->removeEventFilter(&filter);
-    const auto answer = MessageDlgC(QStringLiteral("%1\r is still running.\rStop it?").arg(name),
-                                    TMsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::No);
-    qApp->installEventFilter(&filter);
-    if (answer == QMessageBox::Yes) StopPolitely(&process);
-  }
-  qApp->removeEventFilter(&filter);
-}
 
 }  // namespace
 
@@ -165,14 +120,17 @@ bool TZarvoMainForm::ExecTool(TTools ToolNum, const std::string& Tool, bool doWa
   QApplication::processEvents();
   QApplication::processEvents();
 
-  delete slot.process;
+  if (slot.process) {
+    // A tool started again on purpose keeps its first copy running; the slot forgets it.
+    if (slot.process->state() == QProcess::NotRunning) {
+      delete slot.process;
+    } else {
+      QProcess* earlier = slot.process;
+      connect(earlier, &QProcess::finished, earlier, &QObject::deleteLater);
+    }
+  }
   slot.process = new QProcess(this);
-  slot.process->setProgram(Q(launch.command.program));
-  QStringList arguments;
-  for (const std::string& argument : launch.command.arguments) arguments << Q(argument);
-  slot.process->setArguments(arguments);
-  slot.process->setWorkingDirectory(QDir::currentPath());
-  slot.process->setProcessChannelMode(QProcess::ForwardedChannels);
+  PrepareProcess(*slot.process, launch.command.program, launch.command.arguments, QDir::currentPath());
   slot.process->start();
   if (!slot.process->waitForStarted()) {
     delete slot.process;
@@ -195,12 +153,7 @@ void TZarvoMainForm::StartWizz(const QString& FName, const QString& AppName) {
   const TProcessCommand command =
       WizardCommand(Control.AppWizzard, FName.toStdString(), AppName.toStdString());
   QProcess wizard;
-  wizard.setProgram(Q(command.program));
-  QStringList arguments;
-  for (const std::string& argument : command.arguments) arguments << Q(argument);
-  wizard.setArguments(arguments);
-  wizard.setWorkingDirectory(QDir::currentPath());
-  wizard.setProcessChannelMode(QProcess::ForwardedChannels);
+  PrepareProcess(wizard, command.program, command.arguments, QDir::currentPath());
   wizard.start();
   if (!wizard.waitForStarted()) {
     QThread::msleep(200);

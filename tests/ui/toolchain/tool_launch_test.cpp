@@ -3,6 +3,7 @@
 // the gutter; a tool that is still running is not started twice without asking.
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QFile>
 #include <QTest>
 #include <QToolButton>
@@ -51,7 +52,8 @@ class ToolLaunchTest : public QObject {
     WriteScript("wizard.sh", "echo \"wizard $1 $2\" >> \"" + home->File("ran.log").toUtf8() + "\"\n");
     home->Write("VOZeza.Ctrl", "[Controls]\nCompiler={$i}compiler.sh %Proj\nDisAsm={$i}optimiser.sh %Proj\n"
                                "Assembler={$i}assembler.sh %Proj\nSimulator={$i}slow.sh %Proj\n"
-                               "ErrorFile=%Mp\\%Mb.err\nAppWiz={$i}wizard.sh\n[Waits]\nSimulatorW=False\n");
+                               "Debugger={$i}slow.sh %Proj\nErrorFile=%Mp\\%Mb.err\nAppWiz={$i}wizard.sh\n"
+                               "[Waits]\nSimulatorW=False\nDebugW=False\n");
     QDir(home->Path()).mkpath("blinky");
     home->Write("blinky/blinky.pas", "program blinky;\nvar x: byte;\nbegin\n  y := 1;\nend.\n");
     home->Write("blinky/blinky.ppro", "[MainParams]\nMainFile=blinky.pas\nWarningsX=True\n[Files]\nFile1=blinky.pas\nTopLine1=0\nCaretY1=0\n");
@@ -125,6 +127,26 @@ class ToolLaunchTest : public QObject {
     QTest::qWait(300);
     QCOMPARE(Ran(), QStringLiteral("slow.sh"));
     QVERIFY(messages.isEmpty());
+  }
+
+  void aStillRunningToolStartsAgainOnlyWhenTheUserSaysYes() {
+    answer = QMessageBox::Cancel;
+    QVERIFY(form->SetupTool(TTools::Debugger, "Debugger", false));
+    QTRY_COMPARE(Ran(), QStringLiteral("slow.sh"));
+    form->SetupTool(TTools::Debugger, "Debugger", false);
+    QCOMPARE(messages, QStringList{QStringLiteral("Debugger\rProcess is still running!\rStart a new on?")});
+    QTest::qWait(300);
+    QCOMPARE(Ran(), QStringLiteral("slow.sh"));
+
+    answer = QMessageBox::Yes;
+    form->SetupTool(TTools::Debugger, "Debugger", false);
+    QTRY_COMPARE(Ran(), QStringLiteral("slow.sh\nslow.sh"));
+    // Both copies run: the first is not killed by starting the second.
+    QTest::qWait(200);
+    QProcess count;
+    count.start("pgrep", {"-f", home->File("slow.sh")});
+    QVERIFY(count.waitForFinished());
+    QCOMPARE(count.readAllStandardOutput().trimmed().split('\n').size(), 2);
   }
 };
 

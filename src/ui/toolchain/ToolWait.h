@@ -1,0 +1,21 @@
+#pragma once
+// Waiting for a tool's process: the window keeps painting but takes no input, and Esc
+// asks whether to stop a tool that hangs.
+#include <QString>
+#include <string>
+#include <vector>
+
+class QProcess;
+
+namespace zarvo {
+
+// Polls the process every pollMilliseconds until it ends; name is shown in the question.
+void WaitForTool(QProcess& process, const QString& name, int pollMilliseconds = 100);
+// Asks the process to end, and kills it when it has not ended after a grace period.
+void StopPolitely(QProcess* process);
+// Sets up a process to start without a shell: program, arguments, folder, and the
+// tool's output left on the IDE's own channels.
+void PrepareProcess(QProcess& process, const std::string& program, const std::vector<std::string>& arguments,
+                    const QString& workDir);
+
+}  // namespace zarvo
