@@ -299,7 +299,7 @@ void TZarvoMainForm::BuildToolBar() {
   ToolButton("ReplaceBtn", "Find and replace", "replace", {});
   ToolButton("UndoBtn", "Undo", "undo", OnEditor([](TSyntMemo* e) { e->undo(); }));
   ToolButton("RedoBtn", "Redo", "redo", OnEditor([](TSyntMemo* e) { e->redo(); }));
-  ToolButton("FormatBtn", "Beautifier CTRL+D ", "format", {});
+  ToolButton("FormatBtn", "Beautifier CTRL+D ", "format", [this] { FormatBtnClick(); });
   ToolButton("JumpBackBtn", "Jump back ( ALT + LEFT)", "jumpback", {});
   ToolButton("JumpToBtn", "Jump to (ALT + RIGHT)", "jumpto", {});
   ToolButton("MoveUpBtn", "Move lines up", "lineup", OnEditor([](TSyntMemo* e) { e->SendScintilla(QsciScintillaBase::SCI_MOVESELECTEDLINESUP); }));

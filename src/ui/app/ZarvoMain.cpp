@@ -19,6 +19,7 @@
 #include "app/UncaughtErrors.h"
 #include "projects/ProjectAdmin.h"
 #include "common/Paths.h"
+#include "editor/KeyBindings.h"
 #include "toolchain/HelpFile.h"
 
 namespace zarvo {
@@ -26,7 +27,6 @@ namespace {
 
 constexpr const char* kLexerLibraryFile = "ZARVO.LXL";
 constexpr const char* kForumAddress = "https://forum.norvik-zarvo32.com/";
-constexpr int kBeautifierCommand = 888;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -202,6 +202,9 @@ class TZarvoMainForm : public QMainWindow {
   // The selection button pair: the mouse selects columns unless "horizontal" is down.
   bool IsColumnSelectionMode() const;
 
+  // The beautifier on the current editor (toolbar button and the editors' command 888).
+  void FormatBtnClick();
+
   QAction* FindCommand(const QString& objectName) const;
   // The reopen menu from the first ten entries of HistList.
   void RebuildReopenMenu();

@@ -13,6 +13,7 @@
 
 #include "app/FileDialogs.h"
 #include "app/MessageDlg.h"
+#include "app/UncaughtErrors.h"
 #include "app/ZarvoMain.h"
 #include "common/Paths.h"
 #include "editor/EditorBehaviour.h"
@@ -85,6 +86,9 @@ TSyntMemo* TZarvoMainForm::CreateEditorPage(const QString& FName, bool isNew, in
     if (editor == CurEditor()) UpdateButtons();
   });
   connect(editor, &TSyntMemo::HelpRequested, this, [this](const QString&) { OpenHelpFile(); });
+  connect(editor, &TSyntMemo::WindowCommand, this, [this](int command) {
+    if (command == kBeautifierCommand) RunGuarded(this, [this] { FormatBtnClick(); });
+  });
   connect(editor, &QObject::destroyed, this, [this, editor] {
     std::erase(EditorList, editor);
     for (tProjRec& rec : ProjRecs) {

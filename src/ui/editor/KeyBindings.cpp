@@ -23,8 +23,11 @@ void ApplyKeyBindings(TSyntMemo& editor, const TLexerLibrary& library) {
   QsciCommandSet* commands = editor.standardCommands();
   for (const TKeyBinding& binding : library.KeyBindings()) {
     QsciCommand* command = commands->find(static_cast<QsciCommand::Command>(binding.command));
-    if (!command) continue;
     const int key = KeyCodeOf(QString::fromStdString(binding.keys));
+    if (!command) {
+      editor.SetWindowKey(binding.command, key);
+      continue;
+    }
     if (key == 0 || QsciCommand::validKey(key)) command->setKey(key);
   }
 }

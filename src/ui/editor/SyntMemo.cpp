@@ -369,10 +369,21 @@ void TSyntMemo::mousePressEvent(QMouseEvent* event) {
   QsciScintilla::mousePressEvent(&columnPress);
 }
 
+void TSyntMemo::SetWindowKey(int command, int keyCode) {
+  std::erase_if(FWindowKeys, [command](const auto& entry) { return entry.first == command; });
+  if (keyCode != 0) FWindowKeys.emplace_back(command, keyCode);
+}
+
 void TSyntMemo::keyPressEvent(QKeyEvent* event) {
   if (!isModified()) ClearLineStates();
   const int key = event->key();
   const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  for (const auto& [command, keyCode] : FWindowKeys) {
+    if (keyCode == QKeyCombination(mods, Qt::Key(key)).toCombined()) {
+      emit WindowCommand(command);
+      return;
+    }
+  }
   if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
     emit HelpRequested(HelpKeyword());
     return;

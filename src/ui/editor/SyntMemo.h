@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "common/TextCodec.h"
 #include "editor/FileKinds.h"
@@ -63,6 +65,8 @@ class TSyntMemo : public QsciScintilla {
 
   // Mouse selections select columns (as with Alt held) while this is on.
   void SetColumnMouseSelection(bool on) { FColumnMouse = on; }
+  // Keys of commands the window owns (the beautifier's 888): pressed, they are handed on.
+  void SetWindowKey(int command, int keyCode);
 
   // Line numbers: style, visibility and font size.
   void SetLineNumbering(int style, bool visible, int fontSize);
@@ -83,6 +87,7 @@ class TSyntMemo : public QsciScintilla {
 
  signals:
   void HelpRequested(const QString& keyword);
+  void WindowCommand(int command);
   void CaretOrTextChanged();
 
  protected:
@@ -113,6 +118,7 @@ class TSyntMemo : public QsciScintilla {
   std::map<int, TMark> FMarks;  // mark index 0-9 -> its place
   bool FLoading = false;
   bool FColumnMouse = false;
+  std::vector<std::pair<int, int>> FWindowKeys;  // command, key code
   int FNumberingStyle = NumberingBDS;
   bool FNumbersVisible = true;
   int FNumberedFrom = 0, FNumberedTo = -1;  // lines that carry a custom number text

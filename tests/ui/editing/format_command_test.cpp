@@ -1,0 +1,136 @@
+// The beautifier run on the current editor, by Ctrl+D and by its button: the file is saved
+// first, an unsure state is warned about, a failure leaves the text as it was.
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "MessageAnswers.h"
+#include "TestHome.h"
+#include "app/UncaughtErrors.h"
+#include "app/ZarvoMain.h"
+#include "editor/SyntMemo.h"
+
+using namespace zarvo;
+
+namespace {
+
+const QByteArray kUnformatted = "program p;\nvar x:byte;\nbegin\nx:=1;\nif x=1 then\nx:=2;\nendif;\nend.\n";
+const QString kFormatted =
+    "program p;\nvar x: byte;\nbegin\n  x:= 1;\n  if x = 1 then\n    x:= 2;\n  endif;\nend.\n";
+const QString kUnsureState =
+    "The current state of the system\r\neither source modified or compiler errors\r\ncan lead to unexpected  "
+    "formatting results!";
+
+}  // namespace
+
+class FormatCommandTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testing::TestHome> home;
+  std::unique_ptr<testing::MessageAnswers> boxes;
+  std::unique_ptr<TZarvoMainForm> form;
+
+  TSyntMemo* Open(const QString& name, const QByteArray& text) {
+    home->Write(name, text);
+    form->OpenAFile(home->File(name), false, false);
+    return form->CurEditor();
+  }
+
+ private slots:
+  void init() {
+    home = std::make_unique<testing::TestHome>();
+    boxes = std::make_unique<testing::MessageAnswers>();
+    form = std::make_unique<TZarvoMainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+  }
+
+  void cleanup() {
+    form.reset();
+    boxes.reset();
+    home.reset();
+  }
+
+  void ctrlDFormatsTheSavedTextAndKeepsTheCaretLine() {
+    TSyntMemo* editor = Open("p.pas", kUnformatted);
+    editor->insertAt("x:=3;\n", 3, 0);  // an unsaved change: saved before formatting
+    editor->setCursorPosition(5, 0);
+    QTest::keyClick(editor, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QString(kFormatted).replace("begin\n", "begin\n  x:= 3;\n"));
+    QCOMPARE(home->Read("p.pas"), QByteArray(kUnformatted).replace("begin\n", "begin\nx:=3;\n"));
+    QVERIFY(boxes->texts.isEmpty());
+    QVERIFY(editor->isModified());
+    QVERIFY(!editor->isUndoAvailable());
+    QCOMPARE(editor->CaretLine(), 5);
+  }
+
+  void theButtonKeepsWindowsLineEnds() {
+    TSyntMemo* editor = Open("w.pas", QByteArray(kUnformatted).replace("\n", "\r\n"));
+    form->findChild<QToolButton*>("FormatBtn")->click();
+    QCOMPARE(editor->text(), QString(kFormatted).replace("\n", "\r\n"));
+  }
+
+  void anUnsureStateIsWarnedAboutAndCancelStops_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("formatted");
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("ignore") << int(QMessageBox::Ignore) << true;
+  }
+
+  void anUnsureStateIsWarnedAboutAndCancelStops() {
+    QFETCH(int, answer);
+    QFETCH(bool, formatted);
+    TSyntMemo* editor = Open("p.pas", kUnformatted);
+    form->ErrorPanel->show();  // the last build left messages
+    boxes->answer = QMessageBox::StandardButton(answer);
+    form->FormatBtnClick();
+    QCOMPARE(boxes->texts, QStringList{kUnsureState});
+    QCOMPARE(editor->text(), formatted ? kFormatted : QString::fromUtf8(kUnformatted));
+  }
+
+  void aTextThatCannotBeFormattedStaysAsItWas() {
+    QByteArray deep = "program p;\n";
+    for (int i = 0; i < 1200; ++i) deep += "begin\n";
+    for (int i = 0; i < 1200; ++i) deep += "end;\n";
+    deep += "end.\n";
+    TSyntMemo* editor = Open("deep.pas", deep);
+    form->FormatBtnClick();
+    QCOMPARE(editor->text(), QString::fromUtf8(deep));
+    QVERIFY(!editor->isModified());
+    QCOMPARE(boxes->texts.last(), QStringLiteral("Error occurred, cannot format"));
+  }
+
+  void aTextWithoutHeaderIsFormattedAsIncludeOnlyWhenAnswered_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << QStringLiteral("x:= 1;\n  y:= 2;\n");
+    QTest::newRow("no") << int(QMessageBox::No) << QStringLiteral("x:=1;\ny:=2;\n");
+  }
+
+  void aTextWithoutHeaderIsFormattedAsIncludeOnlyWhenAnswered() {
+    QFETCH(int, answer);
+    QFETCH(QString, result);
+    TSyntMemo* editor = Open("part.inc", "x:=1;\ny:=2;\n");
+    boxes->answer = QMessageBox::StandardButton(answer);
+    form->FormatBtnClick();
+    QCOMPARE(boxes->texts.first(), QStringLiteral(" No Program/Unit header found \r assume as inlude ?"));
+    QCOMPARE(editor->text(), result);
+  }
+
+  void aTinyTextOrNoEditorChangesNothing() {
+    form->FormatBtnClick();  // no page: only a beep
+    TSyntMemo* editor = Open("t.pas", "x:=1");
+    form->FormatBtnClick();
+    QCOMPARE(editor->text(), QStringLiteral("x:=1"));
+    QVERIFY(boxes->texts.isEmpty());
+  }
+};
+
+int main(int argc, char** argv) {
+  TZarvoApplication app(argc, argv);
+  FormatCommandTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "format_command_test.moc"
