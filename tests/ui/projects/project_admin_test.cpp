@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "ModalDialogs.h"
 #include "TestHome.h"
 #include "app/FileDialogs.h"
 #include "app/MessageDlg.h"
@@ -37,32 +38,7 @@
 #include "settings/IniEditor.h"
 
 using namespace zarvo;
-
-namespace {
-
-// Answers the next modal dialog of type T once it is shown. A dialog nobody answers is
-// closed after a few seconds, so a test fails instead of hanging.
-template <typename T>
-void OnModal(std::function<void(T*)> answer) {
-  auto* timer = new QTimer;
-  auto* clock = new QElapsedTimer;
-  clock->start();
-  QObject::connect(timer, &QTimer::timeout, [timer, clock, answer] {
-    QWidget* modal = QApplication::activeModalWidget();
-    T* dialog = qobject_cast<T*>(modal);
-    if (!dialog && clock->elapsed() < 5000) return;
-    timer->stop();
-    timer->deleteLater();
-    delete clock;
-    if (dialog)
-      answer(dialog);
-    else if (modal)
-      modal->close();
-  });
-  timer->start(10);
-}
-
-}  // namespace
+using zarvo::testing::OnModal;
 
 class ProjectAdminTest : public QObject {
   Q_OBJECT

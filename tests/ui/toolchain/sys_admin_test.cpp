@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "ModalDialogs.h"
 #include "TestHome.h"
 #include "app/FileDialogs.h"
 #include "app/MessageDlg.h"
@@ -26,29 +27,9 @@
 #include "toolchain/SysAdmin.h"
 
 using namespace zarvo;
+using zarvo::testing::OnModal;
 
 namespace {
-
-// Answers the next modal dialog of type T once it shows; one nobody answers is closed
-// after a few seconds, so the test fails instead of hanging.
-template <typename T>
-void OnModal(std::function<void(T*)> answer) {
-  auto* timer = new QTimer;
-  auto clock = std::make_shared<QElapsedTimer>();
-  clock->start();
-  QObject::connect(timer, &QTimer::timeout, [timer, clock, answer] {
-    QWidget* modal = QApplication::activeModalWidget();
-    T* dialog = qobject_cast<T*>(modal);
-    if (!dialog && clock->elapsed() < 5000) return;
-    timer->stop();
-    timer->deleteLater();
-    if (dialog)
-      answer(dialog);
-    else if (modal)
-      modal->close();
-  });
-  timer->start(10);
-}
 
 QStringList Items(const QListWidget* list) {
   QStringList items;
