@@ -6,11 +6,20 @@ uses Keys;   { also brings the key pins of Pins.inc }
 
 var
   count : byte;
+  ticks : word;   { overflows of timer 0 since the start }
+
+interrupt TIMER0_OVF;
+begin
+  inc(ticks);
+end;
 
 begin
   DDRB := $FF;
   PORTB := 0;
   KeysInit;
+  TCCR0B := $05;   { timer 0 counts the clock / 1024 }
+  TIMSK0 := $01;   { and interrupts when it overflows }
+  EnableInts;
   count := 0;
   loop
     case NextKey of

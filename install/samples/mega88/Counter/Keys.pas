@@ -13,12 +13,12 @@ implementation
 var
   lastKey : byte;
 
-function Pressed(bit : byte) : boolean;
+function Pressed(pin : byte) : boolean;
 var
   i : byte;
 begin
   for i := 1 to 8 do
-    if (PIND and (1 shl bit)) <> 0 then
+    if (PIND and (1 shl pin)) <> 0 then
       return(false);
     endif;
   endfor;

@@ -1,0 +1,18 @@
+#pragma once
+// What is checked once every source is read: names that the symbol file's global table
+// would hold twice, which declarations the code uses, which routines the program can
+// reach, and the hints about declarations that nothing uses.
+#include "Compilation.h"
+
+namespace zarvo::standin {
+
+// Global identifiers in the order the symbol file lists them: the system library, each
+// unit's interface, the program's own declarations.
+std::vector<int> GlobalDeclarations(const TCompilation& c);
+
+void CheckProject(TCompilation& c);
+
+// The byte size of every type, by type index.
+std::vector<int64_t> TypeSizes(const TProjectModel& model);
+
+}  // namespace zarvo::standin

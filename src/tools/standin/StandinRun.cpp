@@ -1,0 +1,259 @@
+#include "StandinRun.h"
+
+#include <filesystem>
+#include <map>
+
+#include "Assembler.h"
+#include "CodeLayout.h"
+#include "Compilation.h"
+#include "OutputFiles.h"
+#include "ProjectChecks.h"
+#include "ProjectInput.h"
+#include "Scanner.h"
+#include "common/AtomicFile.h"
+#include "common/Paths.h"
+#include "common/Text.h"
+#include "projects/DateTimes.h"
+#include "settings/IniEditor.h"
+#include "toolchain/CompilerMessages.h"
+#include "toolchain/ToolCommand.h"
+
+namespace zarvo::standin {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TArguments {
+  std::string file;  // the project file, or the listing to assemble
+  bool assemble = false;
+  bool optimise = false;
+  bool syntaxOnly = false;
+};
+
+TArguments ParseArguments(const std::vector<std::string>& arguments) {
+  TArguments a;
+  for (const std::string& argument : arguments) {
+    if (argument.starts_with("-")) {
+      // The IDE appends " -S" and " -R" after lower-casing the rest; letter case counts for nothing.
+      if (EqualsNoCase(argument, "-S")) a.syntaxOnly = true;
+      else if (EqualsNoCase(argument, "--assemble")) a.assemble = true;
+      else if (EqualsNoCase(argument, "--optimise") || EqualsNoCase(argument, "--optimise-fast")) a.optimise = true;
+      continue;  // --make, --compile, -R and anything unknown
+    }
+    if (a.file.empty()) a.file = argument;
+  }
+  return a;
+}
+
+struct TControl {
+  std::string errorFilePattern = "%Mp\\%Mb.err";
+  TErrorDelimiters delimiters;
+};
+
+TControl ReadControlFile(const std::string& homePath) {
+  TControl control;
+  const std::string file = ControlFileName(homePath);
+  if (!FileExists(file)) return control;
+  TIniEditor ini;
+  ini.SetFileLocation(TFileLocation::PathInFileName);
+  ini.SetFileName(file);
+  const std::string pattern = ini.ReadStr(kControlsSection, "ErrorFile", "");
+  if (!Trim(pattern).empty()) control.errorFilePattern = pattern;
+  TErrorDelimiters& d = control.delimiters;
+  d.TLeftDelim = ini.ReadStr(kDelimitersSection, "TLeftDelim", d.TLeftDelim);
+  d.TRightDelim = ini.ReadStr(kDelimitersSection, "TRightDelim", d.TRightDelim);
+  d.NLeftDelim = ini.ReadStr(kDelimitersSection, "NLeftDelim", d.NLeftDelim);
+  d.NRightDelim = ini.ReadStr(kDelimitersSection, "NRightDelim", d.NRightDelim);
+  if (d.NLeftDelim.empty()) d.NLeftDelim = "*";
+  if (d.NRightDelim.empty()) d.NRightDelim = "#";
+  return control;
+}
+
+std::string ErrorFileName(const TControl& control, const std::string& projectFile, const std::string& folder,
+                          const std::string& mainFile) {
+  return NativePath(ExtendFName(control.errorFilePattern, TMacroValues{projectFile, folder, mainFile, ""}));
+}
+
+std::optional<std::string> FindIn(const std::vector<std::string>& folders, const std::string& name) {
+  for (const std::string& folder : folders)
+    if (auto found = FindFileNoCase(folder, name)) return found;
+  return std::nullopt;
+}
+
+TFileFinder FinderFor(const TProjectInput& project) {
+  TFileFinder finder;
+  finder.unit = [&project](std::string_view name) -> std::optional<std::string> {
+    for (const auto& [entry, path] : project.units)
+      if (EqualsNoCase(entry, name) || EqualsNoCase(BaseName(path), name))
+        if (auto found = FindFileNoCase(FolderOf(path), FileNameOf(path))) return found;
+    std::vector<std::string> folders{project.folder};
+    folders.insert(folders.end(), project.searchFolders.begin(), project.searchFolders.end());
+    return FindIn(folders, std::string(name) + ".pas");
+  };
+  finder.include = [&project](std::string_view name, const std::string& fromFile) -> std::optional<std::string> {
+    const std::string wanted = NativePath(std::string(name));
+    if (IsAbsolutePath(wanted)) return FindFileNoCase(FolderOf(wanted), FileNameOf(wanted));
+    std::vector<std::string> folders{FolderOf(fromFile), project.folder};
+    if (auto found = FindIn(folders, wanted)) return found;
+    for (const auto& [entry, path] : project.includes)
+      if (EqualsNoCase(FileNameOf(path), FileNameOf(wanted)))
+        if (auto found = FindFileNoCase(FolderOf(path), FileNameOf(path))) return found;
+    return FindIn(project.searchFolders, wanted);
+  };
+  return finder;
+}
+
+// The names of the interrupt handlers, in the project file's "Interrupts" section, and the
+// time of this build.
+bool WriteProjectEntries(const TCompilation& c, const TProjectInput& project) {
+  TIniBatch batch;
+  batch.EraseSection("Interrupts");
+  std::vector<std::string> names;
+  for (const TDecl& d : c.model.decls)
+    if (d.kind == TDeclKind::Interrupt && d.hasBody) names.push_back(d.name);
+  batch.WriteInt("Interrupts", "count", static_cast<int32_t>(names.size()));
+  for (std::size_t i = 0; i < names.size(); ++i) batch.WriteStr("Interrupts", std::to_string(i + 1), names[i]);
+  TIniEditor ini;
+  ini.SetFileLocation(TFileLocation::PathInFileName);
+  ini.SetFileName(project.projectFile);
+  ini.Apply(batch);
+  ini.WriteReal("MainParams", "LastCompile", Now());
+  return true;
+}
+
+class TBuild {
+ public:
+  TBuild(const TArguments& args, const TProjectInput& project, const TControl& control, const std::string& homePath,
+         std::ostream& err)
+      : A(args), P(project), K(control), FHome(homePath), FErr(err) {
+    FErrorFile = ErrorFileName(control, project.projectFile, project.folder, project.mainFile);
+  }
+
+  int Run() {
+    Compile();
+    if (A.syntaxOnly || C.messages.HasErrors()) return Finish();
+    const TCodeLayout layout = LayOut(C, A.optimise);
+    const TOutputContext out{C, layout, P};
+    const std::string& main = P.mainFile;
+    Write(WithExtension(main, ".u"), SymbolFileText(out));
+    Write(WithExtension(main, ".enu"), EnumerationFileText(out));
+    Write(WithExtension(main, ".rept"), ReportFileText(out));
+    Write(WithExtension(P.projectFile, ".sym"), SymbolListText(out));
+    Write(WithExtension(P.projectFile, ".pdpro"), ProjectInfoText(out));
+    Write(WithExtension(main, ".asm"), ListingText(out));
+    if (A.optimise) Write(WithExtension(main, ".opt"), OptimiserReportText(out));
+    WriteProjectEntries(C, P);
+    if (!WriteMessageFile(UnusedFileName(FErrorFile), C.messages.Hints(), K.delimiters))
+      Cannot(UnusedFileName(FErrorFile));
+    return Finish();
+  }
+
+ private:
+  void Compile() {
+    const std::string mainPath = P.mainFile;
+    if (mainPath.empty()) {
+      C.messages.ErrorAt(P.projectFile, 1, 1, "the project names no main file");
+      return;
+    }
+    const std::string systemPath = FHome + kSystemFileName;
+    const std::optional<std::string> systemText = ReadWholeFile(systemPath);
+    const auto mainFile = C.sources.Load(mainPath);
+    if (!mainFile) {
+      C.messages.ErrorAt(mainPath, 1, 1, "main file " + Quoted(FileNameOf(mainPath)) + " not found");
+      return;
+    }
+    if (!systemText) {
+      C.messages.ErrorAt(mainPath, 1, 1, "system library " + Quoted(systemPath) + " not found");
+      return;
+    }
+    C.systemFile = C.sources.Add(systemPath, *systemText);
+    FLibrary = ParseSystemLibrary(*systemText);
+    for (const auto& [line, text] : FLibrary.faults)
+      C.messages.ErrorAt(systemPath, line, 1, "unreadable line " + Quoted(text));
+    C.device = P.cpuName.empty() ? (FLibrary.devices.empty() ? nullptr : &FLibrary.devices.front())
+                                 : FLibrary.Device(P.cpuName);
+    if (!C.device) {
+      C.messages.ErrorAt(mainPath, 1, 1, "unknown controller " + Quoted(P.cpuName));
+      return;
+    }
+    AddSystemDeclarations(C, FLibrary, *C.device);
+    const TFileFinder finder = FinderFor(P);
+    ScanProject(C, finder, *mainFile);
+    if (C.model.program < 0) return;
+    CheckProject(C);
+  }
+
+  void Write(const std::string& path, const std::string& text) {
+    if (!WriteFileAtomically(path, text)) Cannot(path);
+  }
+
+  void Cannot(const std::string& path) {
+    FErr << "zarvo-standin: cannot write " << path << "\n";
+    C.messages.ErrorAt(P.mainFile, 1, 1, "cannot write " + Quoted(path));
+  }
+
+  int Finish() {
+    if (!WriteMessageFile(FErrorFile, C.messages.Errors(), K.delimiters)) {
+      FErr << "zarvo-standin: cannot write the error file " << FErrorFile << "\n";
+      return kFaults;
+    }
+    for (const TMessage& m : C.messages.Errors()) FErr << MessageLine(m, K.delimiters) << "\n";
+    return C.messages.HasErrors() ? kFaults : kDone;
+  }
+
+  const TArguments& A;
+  const TProjectInput& P;
+  const TControl& K;
+  std::string FHome;
+  std::ostream& FErr;
+  std::string FErrorFile;
+  TSystemLibrary FLibrary;
+  TCompilation C;
+};
+
+int Assemble(const TArguments& args, const TControl& control, std::ostream& err) {
+  const std::string listing = fs::absolute(NativePath(args.file)).lexically_normal().string();
+  const std::string errorFile = ErrorFileName(control, "", FolderOf(listing), WithExtension(listing, ".pas"));
+  std::vector<TMessage> messages;
+  const std::optional<std::string> text = ReadWholeFile(listing);
+  if (!text) {
+    messages.push_back({listing, 1, 1, "Error: assembler file " + Quoted(FileNameOf(listing)) + " not found"});
+  } else {
+    const TAssembly assembly = AssembleListing(*text);
+    if (assembly.words.empty()) {
+      messages.push_back({listing, 1, 1, "Error: the listing holds no code"});
+    } else if (!WriteFileAtomically(WithExtension(listing, ".hex"), IntelHexText(assembly))) {
+      messages.push_back({listing, 1, 1, "Error: cannot write " + Quoted(FileNameOf(WithExtension(listing, ".hex")))});
+    }
+    for (const auto& [line, problem] : assembly.faults)
+      if (messages.size() < 10) messages.push_back({listing, line, 1, "Error: " + problem});
+  }
+  if (!WriteMessageFile(errorFile, messages, control.delimiters)) {
+    err << "zarvo-standin: cannot write the error file " << errorFile << "\n";
+    return kFaults;
+  }
+  for (const TMessage& m : messages) err << MessageLine(m, control.delimiters) << "\n";
+  return messages.empty() ? kDone : kFaults;
+}
+
+}  // namespace
+
+int RunStandin(const std::vector<std::string>& arguments, const std::string& homePath, std::ostream& err) {
+  const TArguments args = ParseArguments(arguments);
+  if (args.file.empty()) {
+    err << "usage: zarvo-standin PROJECT.ppro [--make|--compile] [--optimise|--optimise-fast] [-S] [-R]\n"
+           "       zarvo-standin FILE.asm --assemble\n";
+    return kUsage;
+  }
+  const TControl control = ReadControlFile(WithTrailingSeparator(homePath));
+  if (args.assemble) return Assemble(args, control, err);
+  const std::optional<TProjectInput> project = ReadProject(NativePath(args.file), WithTrailingSeparator(homePath));
+  if (!project) {
+    err << "zarvo-standin: project file " << args.file << " not found\n";
+    return kUsage;
+  }
+  return TBuild(args, *project, control, WithTrailingSeparator(homePath), err).Run();
+}
+
+}  // namespace zarvo::standin
