@@ -12,6 +12,7 @@
 #include "app/ToolIcons.h"
 #include "app/UncaughtErrors.h"
 #include "app/ZarvoMain.h"
+#include "editing/BeautifierSetup.h"
 #include "editor/SyntMemo.h"
 
 namespace zarvo {
@@ -37,20 +38,6 @@ QAction* TZarvoMainForm::Command(const QString& name, const QString& caption, co
   else
     action->setEnabled(false);
   return action;
-}
-
-std::function<void()> TZarvoMainForm::BuildCommand(TTools tool, const char* name, bool errorCheck,
-                                                   bool syntaxCheck) {
-  return [this, tool, name, errorCheck, syntaxCheck] {
-    // Every build command needs an open page; without one it only beeps.
-    if (!HaveEditor()) {
-      if (Options.MsgBeep) QApplication::beep();
-      return;
-    }
-    SyntaxCheck = syntaxCheck;
-    const auto reset = qScopeGuard([this] { SyntaxCheck = false; });
-    SetupTool(tool, QString::fromLatin1(name), errorCheck);
-  };
 }
 
 std::function<void()> TZarvoMainForm::OnEditor(std::function<void(TSyntMemo*)> command) {
@@ -165,6 +152,8 @@ void TZarvoMainForm::BuildMenus() {
   QMenu* ide = bar->addMenu(QStringLiteral("&IDE"));
   ide->setObjectName(QStringLiteral("IDEMenu"));
   add(ide, "GeneralOpts1", "General options  ...");
+  // The beautifier's settings, until the editor options dialog offers its "Setup".
+  add(ide, "BeautifierSetup1", "Beautifier setup ...", {}, [this] { EditBeautifierSettings(this, HomePath); });
   add(ide, "PopupDelay1", "Popup delay");
   EditMacrosItem = add(ide, "EditMacros1", "Edit keyboard &macros");
   add(ide, "KeyMapping1", "&Key Mapping", {}, [this] { KeyMappingClick(); });
@@ -315,18 +304,21 @@ void TZarvoMainForm::BuildToolBar() {
   ToolButton("HelpBtn", "Context help", "help", {});
   addToolBarBreak(Qt::TopToolBarArea);
   ToolBar2 = row = newBar(QStringLiteral("ToolBar2"));
+  const auto runTool = [this](TTools tool, const char* name, bool check) {
+    return [this, tool, name, check] { RunToolClick(tool, QString::fromLatin1(name), check); };
+  };
   BuildButtons = {
-      ToolButton("SyntaxBtn", "Syntax check", "syntax", BuildCommand(TTools::Compiler, "Compiler", true, true)),
-      ToolButton("MakeBtn", "Make Project", "make", BuildCommand(TTools::Make, "Make", true)),
-      ToolButton("OptimizeBtn", "Make and optimize", "makeopt", BuildCommand(TTools::MakeOpt, "MakeOpt", true)),
-      ToolButton("GoBtn", "Make and fast optimize F9", "go", BuildCommand(TTools::PostProc, "PostProcessor", true)),
-      ToolButton("CompBtn", "Compile File", "compile", BuildCommand(TTools::Compiler, "Compiler", true)),
-      ToolButton("SimBtn", "Simulator", "simulator", BuildCommand(TTools::Simulator, "Simulator", false)),
-      ToolButton("DebugBtn", "Debugger/Emulator", "debugger", BuildCommand(TTools::Debugger, "Debugger", false)),
-      ToolButton("AsmBtn", "Assembler", "assembler", BuildCommand(TTools::Assemble, "Assembler", true)),
-      ToolButton("RomSimBtn", "ROM simulator", "romsim", BuildCommand(TTools::RomSim, "Rom Simulator", false)),
-      ToolButton("OptBtn", "Optimise only ", "optimise", BuildCommand(TTools::Optimiser, "Optimiser", true)),
-      ToolButton("OptFBtn", "fast optimiser start", "fastopt", BuildCommand(TTools::OptimiserF, "OptimiserF", false)),
+      ToolButton("SyntaxBtn", "Syntax check", "syntax", [this] { SyntaxBtnClick(); }),
+      ToolButton("MakeBtn", "Make Project", "make", [this] { MakeBtnClick(); }),
+      ToolButton("OptimizeBtn", "Make and optimize", "makeopt", [this] { OptimizeBtnClick(); }),
+      ToolButton("GoBtn", "Make and fast optimize F9", "go", [this] { GoBtnClick(); }),
+      ToolButton("CompBtn", "Compile File", "compile", [this] { CompBtnClick(); }),
+      ToolButton("SimBtn", "Simulator", "simulator", runTool(TTools::Simulator, "Simulator", false)),
+      ToolButton("DebugBtn", "Debugger/Emulator", "debugger", runTool(TTools::Debugger, "Debugger", false)),
+      ToolButton("AsmBtn", "Assembler", "assembler", [this] { AsmBtnClick(); }),
+      ToolButton("RomSimBtn", "ROM simulator", "romsim", runTool(TTools::RomSim, "Rom Simulator", false)),
+      ToolButton("OptBtn", "Optimise only ", "optimise", runTool(TTools::Optimiser, "Optimiser", true)),
+      ToolButton("OptFBtn", "fast optimiser start", "fastopt", runTool(TTools::OptimiserF, "OptimiserF", false)),
   };
   row->addSeparator();
   ToolButton("GraphicBtn", "Execute graphic", "graphic", {});

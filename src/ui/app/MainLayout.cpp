@@ -72,6 +72,7 @@ void TZarvoMainForm::BuildLayout() {
     SysPageControl->addTab(sheet, QString::fromLatin1(kSheets[kind][1]));
   }
   SysPageControl->setCurrentIndex(TreeUnit);
+  InitSymbolTrees();
 
   // Right panel: the project tabs above the error panel.
   PanelRight = Named(new QWidget(Splitter), QStringLiteral("PanelRight"));

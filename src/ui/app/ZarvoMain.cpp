@@ -56,6 +56,7 @@ TZarvoMainForm::TZarvoMainForm(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   BuildToolBar();
   BuildStatusBar();
+  InstallBuildKeys();
 
   LocateConfiguration();
   InitProjectSlots();

@@ -13,6 +13,7 @@
 #include "settings/EditorOptions.h"
 #include "settings/IdeConfiguration.h"
 #include "settings/IniEditor.h"
+#include "symbols/SymbolFileReader.h"
 #include "toolchain/ControlDefinition.h"
 #include "toolchain/Documents.h"
 #include "toolchain/LanguageFile.h"
@@ -27,10 +28,13 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class QTreeView;
 
 namespace zarvo {
 
+class TParamDlg;
 class TPickBox;
+class TSymbolTreeModel;
 struct TCompilerMessage;
 class TProjectAdmin;
 class TThAppComm;
@@ -54,7 +58,10 @@ class TZarvoMainForm : public QMainWindow {
   bool ShiftKey = false;
   QStringList HistList;
   QStringList ToolList;
+  // The compiler function list, "name=declaration" per entry.
   QStringList FuncList;
+  // Reloads FuncList from the compiler's ".funcs" file and the project's interrupts.
+  void InsertInterrupts();
   TThAppComm* AppComm = nullptr;
   int OpenProj = 0;
 
@@ -143,7 +150,7 @@ class TZarvoMainForm : public QMainWindow {
   bool isCompiling = false;
   bool SyntaxCheck = false;  // " -S" for the compiler while a syntax check runs
   // Runs the tool's command text step by step; checks the error file after each step when
-  // flag is set. True when the whole command ran without a step reporting errors.
+  // flag is set. True when every step ran and none reported errors.
   bool SetupTool(TTools ToolNum, const QString& Name, bool flag);
   // Starts one process; false when it could not be started or was not started.
   bool ExecTool(TTools ToolNum, const std::string& Tool, bool doWait, const std::string& cmdParam);
@@ -151,6 +158,16 @@ class TZarvoMainForm : public QMainWindow {
   // Runs the application wizard (optionally with a project file and a name) and waits.
   void StartWizz(const QString& FName = {}, const QString& AppName = {});
   TMacroValues MacroValues();
+
+  // The build commands of the toolbar (F9 family: F9, Shift, Ctrl, Ctrl+Shift).
+  void MakeBtnClick();
+  void CompBtnClick();
+  void SyntaxBtnClick();
+  void OptimizeBtnClick();
+  void GoBtnClick();
+  void AsmBtnClick();
+  // Simulator, debugger, programmer, optimisers: the tool alone, nothing refreshed.
+  void RunToolClick(TTools tool, const QString& name, bool check);
 
   // Compiler messages of the current project.
   bool CheckForErrors(const QString& cmdParam, bool JumpTo);
@@ -205,6 +222,38 @@ class TZarvoMainForm : public QMainWindow {
   // The beautifier on the current editor (toolbar button and the editors' command 888).
   void FormatBtnClick();
 
+  // Symbol information of the current slot: its four symbol trees, the identifier tables
+  // read from the compiler's ".u" file, the declaration dialog and the jump history.
+  // The trees emptied and their category nodes made anew; then the tables freed.
+  void ResetSymbolTrees();
+  // Resets the trees and reads the slot's ".u" file into its tables and trees; false when
+  // there is no such file.
+  bool LoadSymbols();
+  // The Unit tree of the active editor's unit: a ".PAS" file of a unit decides, else
+  // unitIndex (0: none). Without a unit the tree is empty, and a file of the last build
+  // brings the Project sheet to the front.
+  void RefreshUnitTree(int unitIndex);
+  // The active editor tab changed: the jump line is cleared and the Unit tree follows.
+  void SymbolPageChange();
+  // The trees alone, for the reader, which frees the tables itself; one identifier into
+  // the System, Project or Unit tree, under the category node of its kind.
+  void ResetTreeNodes();
+  void AddToSymbolTree(TTreeKind kind, pSymbDef record);
+  // The four trees emptied without category nodes (a closing project).
+  void ClearSymbolTrees();
+  TSymbolTreeModel* SymbolTree(TTreeKind kind);
+  // Fills the declaration dialog; shows it when asked and there is something to show.
+  bool ShowHiddenTypes(pSymbDef SymbDef, bool doShow);
+  void TreeDblClick(QTreeView* tree);
+  // Pushes where a jump starts onto the current slot's history.
+  void StoreJmpRec(TJmpRec record);
+  int JumpLine = -1;  // line of the last jump, -1 for none
+  TParamDlg* ParamDlg = nullptr;
+  TSymbolFileReader SymbolReader;  // one reader for every slot
+  // Models, hints and events of the trees made by the layout; the declaration dialog.
+  void InitSymbolTrees();
+  void RepaintJumpLine(TSyntMemo* editor);
+
   QAction* FindCommand(const QString& objectName) const;
   // The reopen menu from the first ten entries of HistList.
   void RebuildReopenMenu();
@@ -229,12 +278,16 @@ class TZarvoMainForm : public QMainWindow {
 
   // Commands of the main window itself.
   void ResetMessages();
+  // Build steps: an application-wide key filter for the F9 family; whether a run left
+  // messages or did not run; the refreshes after a successful build.
+  void InstallBuildKeys();
+  bool CanBuild();
+  bool BuildFailed(TTools tool, const QString& name, bool check);
+  void FullRefresh(bool hourglass);
+  void CompileRefresh();
   bool AcceptMessage(const TCompilerMessage& message, bool JumpTo);
   // The filter items are ticked from the project's switches.
   void Refilter();
-  // A build command: the tool's command run with SetupTool (the refreshes after a build
-  // come with the build commands).
-  std::function<void()> BuildCommand(TTools tool, const char* name, bool errorCheck, bool syntaxCheck = false);
   // A command on the current editor; nothing without one.
   std::function<void()> OnEditor(std::function<void(TSyntMemo*)> command);
   void PrintClick();

@@ -211,6 +211,7 @@ void TZarvoMainForm::PageControlChange() {
     setWindowTitle(QStringLiteral("Norvik Zarvo32 [%1]-[%2]").arg(ProjName(), NameOnly(editor->FileName())));
   else
     setWindowTitle(QStringLiteral("Norvik Zarvo32 [%1]").arg(ProjName()));
+  SymbolPageChange();
   UpdateButtons();
 }
 

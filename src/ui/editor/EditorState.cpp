@@ -66,6 +66,7 @@ void TZarvoMainForm::UpdateButtons() {
   TSyntMemo* ed = CurEditor();
   Enable("SaveBtnAction", EditorsPageCtrl()->count() > 0);
   Enable("WizzBtnAction", !Control.AppWizzard.empty());
+  Enable("JumpBackBtnAction", Slot().Jumps.JumpIdx != 0);
   Enable("InsertFile1", editor);
   Enable("GotoLine1", editor);
   Enable("UndoBtnAction", editor && ed->isUndoAvailable());

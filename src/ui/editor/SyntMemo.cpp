@@ -1,7 +1,9 @@
 #include "editor/SyntMemo.h"
 
 #include <QDateTime>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <Qsci/qscistyle.h>
@@ -9,13 +11,15 @@
 #include "common/Paths.h"
 #include "editor/EditorLexers.h"
 #include "editor/SourceLexer.h"
+#include "symbols/IdentifierDrag.h"
 
 namespace zarvo {
 namespace {
 
 // Marker numbers: mark i (0-9) draws its numbered picture in red or green, so its
 // picture is defined when the mark is set; bookmarks 0-9 are 10-19; then the two line
-// backgrounds and the changed-line states; 25-31 belong to folding.
+// backgrounds and the changed-line states; 24 marks where jumps to declarations started;
+// 25-31 belong to folding.
 constexpr int kMarkPicture = 0;
 constexpr int kBookmarkPicture = 10;
 constexpr int kErrorLine = 20;
@@ -400,6 +404,90 @@ void TSyntMemo::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QsciScintilla::keyPressEvent(event);
+}
+
+bool TSyntMemo::TextColumnAt(QPoint at, int& line, int& column) const {
+  long textLeft = SendScintilla(SCI_GETMARGINLEFT);
+  for (int margin = 0; margin < margins(); ++margin) textLeft += SendScintilla(SCI_GETMARGINWIDTHN, margin);
+  if (at.x() < textLeft) return false;
+  const long position = SendScintilla(SCI_POSITIONFROMPOINT, at.x(), at.y());
+  const long found = SendScintilla(SCI_LINEFROMPOSITION, position);
+  const long start = SendScintilla(SCI_POSITIONFROMLINE, found);
+  const long top = SendScintilla(SCI_POINTYFROMPOSITION, 0, start);
+  if (at.y() < top || at.y() >= top + SendScintilla(SCI_TEXTHEIGHT, found)) return false;
+  const long end = SendScintilla(SCI_GETLINEENDPOSITION, found);
+  const long endX = SendScintilla(SCI_POINTXFROMPOSITION, 0, end);
+  line = static_cast<int>(found);
+  if (at.x() <= endX) {
+    column = static_cast<int>(SendScintilla(SCI_COUNTCHARACTERS, start, position));
+    return true;
+  }
+  // Beyond the end of the line: as many blanks as fit up to the point.
+  const long blank = std::max(1L, SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, " "));
+  column = static_cast<int>(SendScintilla(SCI_COUNTCHARACTERS, start, end) + (at.x() - endX + blank / 2) / blank);
+  return true;
+}
+
+void TSyntMemo::InsertAtColumn(int line, int column, const QString& text) {
+  if (line < 0 || line >= lines() || column < 0) return;
+  beginUndoAction();
+  const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+  const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+  const long length = SendScintilla(SCI_COUNTCHARACTERS, start, end);
+  if (length < column) SendScintilla(SCI_INSERTTEXT, end, QByteArray(column - length, ' ').constData());
+  const long at = SendScintilla(SCI_POSITIONRELATIVE, start, column);
+  const QByteArray bytes = text.toUtf8();
+  SendScintilla(SCI_INSERTTEXT, at, bytes.constData());
+  SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(at + bytes.size()));
+  endUndoAction();
+}
+
+namespace {
+
+bool CarriesIdentifier(const QMimeData* mime) {
+  return mime && mime->hasFormat(QString::fromLatin1(kIdentifierMimeType));
+}
+
+// The caret follows the mouse (to the line's end when the mouse is beyond it); the drop
+// is accepted where a column of a line lies under the mouse.
+void IdentifierDragOver(TSyntMemo& editor, QDragMoveEvent* event) {
+  int line = 0, column = 0;
+  if (editor.isReadOnly() || !editor.TextColumnAt(event->position().toPoint(), line, column)) {
+    event->ignore();
+    return;
+  }
+  const long start = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+  const long end = editor.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+  const long length = editor.SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, start, end);
+  editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
+                       editor.SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, start, std::min<long>(column, length)));
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+}  // namespace
+
+void TSyntMemo::dragEnterEvent(QDragEnterEvent* event) {
+  if (!CarriesIdentifier(event->mimeData())) return QsciScintilla::dragEnterEvent(event);
+  IdentifierDragOver(*this, event);
+}
+
+void TSyntMemo::dragMoveEvent(QDragMoveEvent* event) {
+  if (!CarriesIdentifier(event->mimeData())) return QsciScintilla::dragMoveEvent(event);
+  IdentifierDragOver(*this, event);
+}
+
+void TSyntMemo::dropEvent(QDropEvent* event) {
+  if (!CarriesIdentifier(event->mimeData())) return QsciScintilla::dropEvent(event);
+  int line = 0, column = 0;
+  if (isReadOnly() || !TextColumnAt(event->position().toPoint(), line, column)) {
+    event->ignore();
+    return;
+  }
+  InsertAtColumn(line, column, QString::fromUtf8(event->mimeData()->data(QString::fromLatin1(kIdentifierMimeType))));
+  setFocus();
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
 }
 
 }  // namespace zarvo

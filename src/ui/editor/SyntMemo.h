@@ -78,6 +78,12 @@ class TSyntMemo : public QsciScintilla {
   int TokenTypeAt(int line, int index) const;
   QString WordAtCaret() const;
   int CaretLine() const;
+  // The line and character column under a point of the text area; beyond a line's end
+  // the column counts blanks. False over the margins and below the last line.
+  bool TextColumnAt(QPoint at, int& line, int& column) const;
+  // Inserts text so that it starts at a character column; a shorter line is first padded
+  // with blanks up to it.
+  void InsertAtColumn(int line, int column, const QString& text);
 
   // Folding commands: every fold of the text, or those that start in the selection.
   void SetAllFolded(bool folded);
@@ -93,6 +99,11 @@ class TSyntMemo : public QsciScintilla {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // An identifier dragged from a symbol tree lands where the mouse releases it; other
+  // drags are the editor's own.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   struct TMark {

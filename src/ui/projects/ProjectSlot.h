@@ -4,9 +4,13 @@
 // identity, paths, accounting and message filters of the project it holds.
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "projects/DateTimes.h"
 #include "settings/IniEditor.h"
+#include "symbols/JumpHistory.h"
+#include "symbols/SymbolCategories.h"
+#include "symbols/SymbolTables.h"
 #include "toolchain/ControlDefinition.h"
 
 class QTabWidget;
@@ -55,6 +59,12 @@ struct tProjRec {
   TTools ToolErr = TTools::Make;
   bool ReadOnly = false;                 // the project is shown read-only
   std::array<QTreeView*, kTreeKinds> Trees{};
+  // The identifier tables of the last symbol load, shared with the slot's trees (records
+  // are reordered by copying, and the tables travel with them); the trees' category
+  // nodes; where the jumps to declarations started.
+  std::shared_ptr<TSlotSymbols> Symbols = std::make_shared<TSlotSymbols>();
+  TCategoryHandles Nodes{};
+  TJumpHistory Jumps;
 
   // Back to a closed slot: identity and paths emptied, not read-only.
   void ResetIdentity();

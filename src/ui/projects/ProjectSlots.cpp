@@ -11,6 +11,7 @@
 #include <QTreeView>
 
 #include "app/MessageDlg.h"
+#include "app/UncaughtErrors.h"
 #include "app/ZarvoMain.h"
 #include "common/Paths.h"
 #include "editor/SyntMemo.h"
@@ -110,8 +111,11 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
   for (const char* old : {"UnusedVars", "UnusedProcs", "Warnings"}) copy.EraseEntry(kMainParams, old);
   CopyControlSettings(ControlIni, copy);
   project.Apply(copy);
+  FuncList.clear();
+  InsertInterrupts();
 
   if (!QFileInfo(slot.ProjPath).isDir()) {
+    RunGuarded(this, [this] { LoadSymbols(); });
     MessageDlgC(QStringLiteral("Directory %1\rnot found!").arg(slot.ProjPath), TMsgDlgType::Information,
                 QMessageBox::Ok);
     return;
@@ -136,6 +140,9 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
                                                                               static_cast<unsigned long>(mark.position))));
   }
 
+  // A table that refuses a name ends the symbol load, not the project load.
+  RunGuarded(this, [this] { LoadSymbols(); });
+  RefreshUnitTree(0);
   CheckForErrors(QString(), false);
   if (!ErrorPanel->isVisible()) {
     if (slot.ShowUnused || slot.ShowUnusedP || slot.ShowWarnings) CheckForUnused(false);
@@ -218,8 +225,9 @@ void TZarvoMainForm::CloseProjFiles() {
     delete sheet;
   }
   slot.ResetIdentity();
-  for (QTreeView* tree : slot.Trees)
-    if (tree->model()) tree->setModel(nullptr);
+  // No page of the project is left to ask its tables; they go with the trees.
+  ClearSymbolTrees();
+  FreeSymbolTables(*slot.Symbols);
   ProjPageControl->setTabText(ProjPageControl->currentIndex(), QStringLiteral(" ---"));
   ProjPageControl->tabBar()->setTabTextColor(CurrentSlot, Qt::black);
   setWindowTitle(QStringLiteral("Norvik Zarvo32 []"));

@@ -62,7 +62,8 @@ bool TZarvoMainForm::SetupTool(TTools ToolNum, const QString& Name, bool flag) {
     if (step.badReference) MessageDlgC(Q(ChainErrorText(owner.name)), TMsgDlgType::Error, QMessageBox::Ok);
     const TSplitCommand command = ExpandStep(step, MacroValues());
     if (!CheckForTools(Name, command.program)) return false;
-    ExecTool(step.tool, command.program, owner.doWait, command.params);
+    // A step that did not run leaves nothing a build could count as its result.
+    if (!ExecTool(step.tool, command.program, owner.doWait, command.params)) clean = false;
     if (flag && CheckForErrors(Name, true)) {
       Slot().ToolErr = step.tool;
       clean = false;

@@ -123,7 +123,7 @@ class ToolLaunchTest : public QObject {
   void aStillRunningSimulatorWithTheSameParametersIsNotStartedAgain() {
     QVERIFY(form->SetupTool(TTools::Simulator, "Simulator", false));
     QTRY_COMPARE(Ran(), QStringLiteral("slow.sh"));
-    QVERIFY(form->SetupTool(TTools::Simulator, "Simulator", false));
+    QVERIFY(!form->SetupTool(TTools::Simulator, "Simulator", false));  // nothing ran
     QTest::qWait(300);
     QCOMPARE(Ran(), QStringLiteral("slow.sh"));
     QVERIFY(messages.isEmpty());

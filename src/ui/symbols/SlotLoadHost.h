@@ -1,0 +1,31 @@
+#pragma once
+// What the symbol file reader reaches in the window system while it reads the current
+// slot's ".u" file: the slot's project, its trees, its function list, the message box.
+#include "symbols/SymbolLoadHost.h"
+
+namespace zarvo {
+
+class TZarvoMainForm;
+
+class TSlotLoadHost : public TSymbolLoadHost {
+ public:
+  explicit TSlotLoadHost(TZarvoMainForm& form) : FForm(form) {}
+
+  std::string MainFile() const override;
+  std::string ProjName() const override;
+  const TIniEditor* ProjectIni() const override;
+  void ResetSymbolTrees() override;
+  void AddToSystemTree(pSymbDef record) override;
+  void AddToProjectTree(pSymbDef record) override;
+  void AddProjectFunc(const std::string& text) override;
+  bool MsgBeep() const override;
+  void Beep() override;
+  bool MainFormShowing() const override;
+  bool MainFormVisible() const override;
+  void ShowSymbolError(const std::string& text, TSymbolButton button) override;
+
+ private:
+  TZarvoMainForm& FForm;
+};
+
+}  // namespace zarvo
