@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "BuildKeys.h"
 #include "MessageAnswers.h"
 #include "TestHome.h"
 #include "app/UncaughtErrors.h"
@@ -31,15 +32,7 @@ class BuildCommandsTest : public QObject {
   int BuildCounter() { return form->Slot().ProjectIni->ReadInt("MainParams", "PROJECTBUILD", 0); }
   QToolButton* Button(const char* name) { return form->findChild<QToolButton*>(name); }
 
-  void PressF9(Qt::KeyboardModifiers held) {
-    QWindow* window = form->windowHandle();
-    if (held & Qt::ControlModifier) QTest::keyPress(window, Qt::Key_Control);
-    if (held & Qt::ShiftModifier) QTest::keyPress(window, Qt::Key_Shift, Qt::ShiftModifier);
-    QTest::keyPress(window, Qt::Key_F9, held);
-    QTest::keyRelease(window, Qt::Key_F9, held);
-    if (held & Qt::ShiftModifier) QTest::keyRelease(window, Qt::Key_Shift);
-    if (held & Qt::ControlModifier) QTest::keyRelease(window, Qt::Key_Control);
-  }
+  void PressF9(Qt::KeyboardModifiers held) { testing::PressF9(form->windowHandle(), held); }
 
   void Start(const QByteArray& postProc, const QByteArray& mainFile) {
     const QByteArray log = "echo \"$(basename \"$0\" .sh)${2:+ $2}\" >> \"" + home->File("ran.log").toUtf8() + "\"\n";

@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <memory>
 
+#include "BuildKeys.h"
 #include "MessageAnswers.h"
 #include "TestHome.h"
 #include "app/UncaughtErrors.h"
@@ -44,15 +45,7 @@ class BuildRoadTest : public QObject {
   QString Project(const QString& name) { return work->path() + "/Counter/" + name; }
   int BuildCounter() { return form->Slot().ProjectIni->ReadInt("MainParams", "PROJECTBUILD", 0); }
 
-  void PressF9(Qt::KeyboardModifiers held) {
-    QWindow* window = form->windowHandle();
-    if (held & Qt::ControlModifier) QTest::keyPress(window, Qt::Key_Control);
-    if (held & Qt::ShiftModifier) QTest::keyPress(window, Qt::Key_Shift, Qt::ShiftModifier);
-    QTest::keyPress(window, Qt::Key_F9, held);
-    QTest::keyRelease(window, Qt::Key_F9, held);
-    if (held & Qt::ShiftModifier) QTest::keyRelease(window, Qt::Key_Shift);
-    if (held & Qt::ControlModifier) QTest::keyRelease(window, Qt::Key_Control);
-  }
+  void PressF9(Qt::KeyboardModifiers held) { testing::PressF9(form->windowHandle(), held); }
 
   // The texts under one category node of a tree of the current slot.
   QStringList Under(TTreeKind kind, const QString& category) {
