@@ -469,7 +469,12 @@ void IdentifierDragOver(TSyntMemo& editor, QDragMoveEvent* event) {
 
 void TSyntMemo::dragEnterEvent(QDragEnterEvent* event) {
   if (!CarriesIdentifier(event->mimeData())) return QsciScintilla::dragEnterEvent(event);
+  // A drag refused at its entry would see no further moves: it usually enters over the
+  // gutter, so the editor takes it and each move decides whether a drop may land there.
+  if (isReadOnly()) return event->ignore();
   IdentifierDragOver(*this, event);
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
 }
 
 void TSyntMemo::dragMoveEvent(QDragMoveEvent* event) {

@@ -479,6 +479,20 @@ class SymbolTreesTest : public QObject {
     QVERIFY(!send(2, 2, kIdentifierMimeType));
     QCOMPARE(editor->text(2), QStringLiteral("end.\n"));
 
+    // A drag mostly enters over the gutter: the editor must take it there, or it would see
+    // none of the moves that follow; a read-only editor takes none.
+    const auto entered = [&] {
+      QMimeData mime;
+      mime.setData(QString::fromLatin1(kIdentifierMimeType), "LIMIT");
+      QDragEnterEvent enter(QPoint(2, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(editor->viewport(), &enter);
+      return enter.isAccepted();
+    };
+    QVERIFY(entered());
+    editor->setReadOnly(true);
+    QVERIFY(!entered());
+    editor->setReadOnly(false);
+
     // The tree hands out the node's name under that type; category nodes are not dragged.
     TSymbolTreeModel* project = Model(TreeProject);
     const QModelIndex grid = Child(project, Identifier(TreeProject, NodeProjVars, "grid"), "grid[");
