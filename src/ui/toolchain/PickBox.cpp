@@ -17,9 +17,11 @@ TPickBox::TPickBox(QWidget* parent) : QListWidget(parent) {
 
 void TPickBox::AddRow(const QString& text) {
   const int index = count();
-  auto* item = new QListWidgetItem(text, this);
+  // The row widget shows the text; the item keeps it without drawing it (a selected row
+  // would draw it again in the highlight colour).
+  auto* item = new QListWidgetItem(this);
+  item->setData(Qt::UserRole, text);
   item->setSizeHint(QSize(0, kRowHeight));
-  item->setForeground(Qt::transparent);  // the row widget shows the text
   auto* rowWidget = new QWidget(this);
   auto* layout = new QHBoxLayout(rowWidget);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -39,6 +41,8 @@ void TPickBox::AddRow(const QString& text) {
   });
 }
 
-QString TPickBox::RowText(int row) const { return row >= 0 && row < count() ? item(row)->text() : QString(); }
+QString TPickBox::RowText(int row) const {
+  return row >= 0 && row < count() ? item(row)->data(Qt::UserRole).toString() : QString();
+}
 
 }  // namespace zarvo
