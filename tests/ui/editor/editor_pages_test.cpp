@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "MessageAnswers.h"
 #include "TestHome.h"
 #include "app/FileDialogs.h"
 #include "app/MessageDlg.h"
@@ -28,8 +29,7 @@ class EditorPagesTest : public QObject {
 
   std::unique_ptr<testing::TestHome> home;
   std::unique_ptr<TZarvoMainForm> form;
-  QStringList messages;
-  QMessageBox::StandardButton answer = QMessageBox::Yes;
+  std::unique_ptr<testing::MessageAnswers> boxes;
   QStringList saveAnswers;  // what the save dialog answers, in turn ("" = cancelled)
   QStringList saveTitles;
 
@@ -43,14 +43,10 @@ class EditorPagesTest : public QObject {
  private slots:
   void init() {
     home = std::make_unique<testing::TestHome>();
-    messages.clear();
     saveAnswers.clear();
     saveTitles.clear();
-    answer = QMessageBox::Yes;
-    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons buttons) {
-      messages << text;
-      return buttons.testFlag(answer) ? answer : QMessageBox::StandardButton(int(buttons) & -int(buttons));
-    });
+    boxes = std::make_unique<testing::MessageAnswers>();
+    boxes->answer = QMessageBox::Yes;
     SetDialogAnswers({{}, [this](const QString& title, const QString&) {
                         saveTitles << title;
                         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
@@ -64,7 +60,7 @@ class EditorPagesTest : public QObject {
 
   void cleanup() {
     form.reset();
-    SetMessagePresenter({});
+    boxes.reset();
     SetDialogAnswers({});
     home.reset();
   }
@@ -91,8 +87,8 @@ class EditorPagesTest : public QObject {
     home->Write(QStringLiteral("image.pas"), QByteArray("BM\0\0\x01", 5));
     QVERIFY(!form->OpenAFile(home->File("image.pas"), false, false));
     QCOMPARE(Pages()->count(), 0);
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].contains(QStringLiteral("is not a text file")));
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY(boxes->texts[0].contains(QStringLiteral("is not a text file")));
   }
 
   void noNameNumbersComeBackAfterSaveAs() {
@@ -114,7 +110,7 @@ class EditorPagesTest : public QObject {
     std::filesystem::permissions(home->File("a.pas").toStdString(), std::filesystem::perms::owner_read);
     form->CurEditor()->append(QStringLiteral("// more\n"));
     QVERIFY(!form->SaveClick());
-    QCOMPARE(messages, QStringList{QStringLiteral("Destination of File a.pas\r\nis read-only !\r\ncan not save File")});
+    QCOMPARE(boxes->texts, QStringList{QStringLiteral("Destination of File a.pas\r\nis read-only !\r\ncan not save File")});
     QCOMPARE(saveTitles.size(), 1);  // Save As was offered and cancelled
     QVERIFY(form->CurEditor()->isModified());
     QCOMPARE(home->Read("a.pas"), QByteArray("program a;\nbegin\nend.\n"));
@@ -130,20 +126,20 @@ class EditorPagesTest : public QObject {
     home->Write(QStringLiteral("a.pas"), "program changed;\n");
     std::filesystem::last_write_time(home->File("a.pas").toStdString(),
                                      std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
-    answer = QMessageBox::Cancel;
+    boxes->answer = QMessageBox::Cancel;
     form->RefreshFiles(false);
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0], QStringLiteral("File Date/Time\ra.pas\r+ has changed! Reload File?"));
+    QCOMPARE(boxes->texts.size(), 1);
+    QCOMPARE(boxes->texts[0], QStringLiteral("File Date/Time\ra.pas\r+ has changed! Reload File?"));
     QVERIFY(editor->text().startsWith(QStringLiteral("program a;")));
     form->RefreshFiles(false);  // the declined date is recorded: no second question
-    QCOMPARE(messages.size(), 1);
+    QCOMPARE(boxes->texts.size(), 1);
 
     home->Write(QStringLiteral("a.pas"), "program again;\n");
     std::filesystem::last_write_time(home->File("a.pas").toStdString(),
                                      std::filesystem::file_time_type::clock::now() + std::chrono::seconds(9));
-    answer = QMessageBox::Yes;
+    boxes->answer = QMessageBox::Yes;
     form->RefreshFiles(false);
-    QCOMPARE(messages.size(), 2);
+    QCOMPARE(boxes->texts.size(), 2);
     QCOMPARE(editor->text(), QStringLiteral("program again;\n"));
     QVERIFY(!editor->isModified());
   }

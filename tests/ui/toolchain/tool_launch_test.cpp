@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "MessageAnswers.h"
 #include "TestHome.h"
 #include "app/MessageDlg.h"
 #include "app/UncaughtErrors.h"
@@ -23,8 +24,7 @@ class ToolLaunchTest : public QObject {
 
   std::unique_ptr<testing::TestHome> home;
   std::unique_ptr<TZarvoMainForm> form;
-  QStringList messages;
-  QMessageBox::StandardButton answer = QMessageBox::Ok;
+  std::unique_ptr<testing::MessageAnswers> boxes;
 
   void WriteScript(const QString& name, const QByteArray& body) {
     home->Write(name, "#!/bin/sh\n" + body);
@@ -36,12 +36,7 @@ class ToolLaunchTest : public QObject {
  private slots:
   void init() {
     home = std::make_unique<testing::TestHome>();
-    messages.clear();
-    answer = QMessageBox::Ok;
-    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons buttons) {
-      messages << text;
-      return buttons.testFlag(answer) ? answer : QMessageBox::StandardButton(int(buttons) & -int(buttons));
-    });
+    boxes = std::make_unique<testing::MessageAnswers>();
     // The stand-in compiler reports the lines listed in "errors.txt" of the project.
     const QByteArray log = "echo \"$(basename \"$0\")\" >> \"" + home->File("ran.log").toUtf8() + "\"\n";
     WriteScript("compiler.sh", log + "dir=$(dirname \"$1\")\nrm -f \"$dir/blinky.err\"\n"
@@ -67,7 +62,7 @@ class ToolLaunchTest : public QObject {
 
   void cleanup() {
     form.reset();
-    SetMessagePresenter({});
+    boxes.reset();
     home.reset();
   }
 
@@ -76,7 +71,7 @@ class ToolLaunchTest : public QObject {
     QCOMPARE(Ran(), QStringLiteral("compiler.sh\noptimiser.sh\nassembler.sh"));
     QVERIFY(!form->ErrorPanel->isVisible());
     // Each step's check reports on its own (the project shows warnings, so the box comes).
-    QCOMPARE(messages, QStringList(3, QStringLiteral("PostProcessor\rNo errors found")));
+    QCOMPARE(boxes->texts, QStringList(3, QStringLiteral("PostProcessor\rNo errors found")));
   }
 
   void aFailingStepStopsTheChainAndItsMessagesAreListedAndMarked() {
@@ -89,7 +84,7 @@ class ToolLaunchTest : public QObject {
     QVERIFY(form->ErrorPanel->isVisible());
     QCOMPARE(form->ErrorBox->count(), 2);
     QCOMPARE(form->ErrorBox->RowText(0), QStringLiteral(" Error: unknown identifier y"));
-    QCOMPARE(messages, QStringList{QStringLiteral("PostProcessor\r2 errors found")});
+    QCOMPARE(boxes->texts, QStringList{QStringLiteral("PostProcessor\r2 errors found")});
     TSyntMemo* editor = form->CurEditor();
     QCOMPARE(editor->GetErrorCount(), 2);
     QCOMPARE(editor->CaretLine(), 3);  // message 0 is selected
@@ -108,7 +103,7 @@ class ToolLaunchTest : public QObject {
     QFile::remove(home->File("optimiser.sh"));
     QVERIFY(!form->SetupTool(TTools::PostProc, "PostProcessor", true));
     QCOMPARE(Ran(), QStringLiteral("compiler.sh"));
-    QCOMPARE(messages.last(), QStringLiteral("Error\roptimiser.sh\rnot found"));
+    QCOMPARE(boxes->texts.last(), QStringLiteral("Error\roptimiser.sh\rnot found"));
   }
 
   void theWizardRunsWithTheProjectAndItsName() {
@@ -117,7 +112,7 @@ class ToolLaunchTest : public QObject {
     QCOMPARE(Ran(), "wizard " + home->File("blinky/blinky.ppro") + " Blinky");
     QFile::remove(home->File("wizard.sh"));
     form->StartWizz();
-    QCOMPARE(messages, QStringList{QStringLiteral("Execution of\rApplication Wizzard\rfailed")});
+    QCOMPARE(boxes->texts, QStringList{QStringLiteral("Execution of\rApplication Wizzard\rfailed")});
   }
 
   void aStillRunningSimulatorWithTheSameParametersIsNotStartedAgain() {
@@ -126,19 +121,19 @@ class ToolLaunchTest : public QObject {
     QVERIFY(!form->SetupTool(TTools::Simulator, "Simulator", false));  // nothing ran
     QTest::qWait(300);
     QCOMPARE(Ran(), QStringLiteral("slow.sh"));
-    QVERIFY(messages.isEmpty());
+    QVERIFY(boxes->texts.isEmpty());
   }
 
   void aStillRunningToolStartsAgainOnlyWhenTheUserSaysYes() {
-    answer = QMessageBox::Cancel;
+    boxes->answer = QMessageBox::Cancel;
     QVERIFY(form->SetupTool(TTools::Debugger, "Debugger", false));
     QTRY_COMPARE(Ran(), QStringLiteral("slow.sh"));
     form->SetupTool(TTools::Debugger, "Debugger", false);
-    QCOMPARE(messages, QStringList{QStringLiteral("Debugger\rProcess is still running!\rStart a new on?")});
+    QCOMPARE(boxes->texts, QStringList{QStringLiteral("Debugger\rProcess is still running!\rStart a new on?")});
     QTest::qWait(300);
     QCOMPARE(Ran(), QStringLiteral("slow.sh"));
 
-    answer = QMessageBox::Yes;
+    boxes->answer = QMessageBox::Yes;
     form->SetupTool(TTools::Debugger, "Debugger", false);
     QTRY_COMPARE(Ran(), QStringLiteral("slow.sh\nslow.sh"));
     // Both copies run: the first is not killed by starting the second.
