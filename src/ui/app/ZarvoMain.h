@@ -20,7 +20,6 @@
 #include "toolchain/ToolCommand.h"
 
 class QAction;
-class QProcess;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -142,9 +141,11 @@ class TZarvoMainForm : public QMainWindow {
   TControlValues Control;
   // The language of the sources, loaded when a project loads.
   TDictionary LangDict;
+  // A tool that is not waited for (simulator, debugger, programmer) runs on its own and
+  // outlives the IDE; its slot knows it by its process id.
   struct tProcesses {
-    QProcess* process = nullptr;  // the running process of the tool, or none
-    std::string ProcessParams;    // the parameters it was started with
+    qint64 pid = 0;             // the tool's running process, or 0
+    std::string ProcessParams;  // the parameters it was started with
   };
   std::array<tProcesses, kToolCount> ProcessList{};
   bool isCompiling = false;

@@ -89,7 +89,7 @@ bool TZarvoMainForm::ExecTool(TTools ToolNum, const std::string& Tool, bool doWa
   switches.syntaxCheck = SyntaxCheck;
   const TToolLaunch launch = PrepareToolLaunch(ToolNum, Tool, cmdParam, switches);
 
-  if (slot.process && slot.process->state() != QProcess::NotRunning) {
+  if (IsProcessRunning(slot.pid)) {
     switch (ToolNum) {
       case TTools::RomSim:
         // The programmer takes new parameters while it runs.
@@ -97,7 +97,7 @@ bool TZarvoMainForm::ExecTool(TTools ToolNum, const std::string& Tool, bool doWa
         return false;
       case TTools::Simulator:
         if (slot.ProcessParams == launch.params) return false;
-        StopPolitely(slot.process);
+        StopPolitely(slot.pid);
         break;
       default:
         if (MessageDlgC(Q(StillRunningText(RoleOf(ToolNum).Tname)), TMsgDlgType::Warning,
@@ -114,36 +114,29 @@ bool TZarvoMainForm::ExecTool(TTools ToolNum, const std::string& Tool, bool doWa
 
   HideError();
   if (Options.SaveBefore) SaveAllProjects(false);
-  if (ToolNum == TTools::Simulator) {
-    tProcesses& programmer = ProcessList[static_cast<std::size_t>(TTools::RomSim)];
-    if (programmer.process && programmer.process->state() != QProcess::NotRunning) StopPolitely(programmer.process);
-  }
+  if (ToolNum == TTools::Simulator) StopPolitely(ProcessList[static_cast<std::size_t>(TTools::RomSim)].pid);
   QApplication::processEvents();
   QApplication::processEvents();
 
-  if (slot.process) {
-    // A tool started again on purpose keeps its first copy running; the slot forgets it.
-    if (slot.process->state() == QProcess::NotRunning) {
-      delete slot.process;
-    } else {
-      QProcess* earlier = slot.process;
-      connect(earlier, &QProcess::finished, earlier, &QObject::deleteLater);
-    }
+  // A copy started again on purpose runs on; the slot forgets it.
+  slot.pid = 0;
+  slot.ProcessParams.clear();
+  QProcess process;
+  PrepareProcess(process, launch.command.program, launch.command.arguments, QDir::currentPath());
+  bool started = false;
+  if (doWait) {
+    process.start();
+    started = process.waitForStarted();
+    if (started) WaitForTool(process, QString::fromLatin1(RoleOf(ToolNum).Tname));
+  } else {
+    started = process.startDetached(&slot.pid);
+    if (started) slot.ProcessParams = launch.params;
   }
-  slot.process = new QProcess(this);
-  PrepareProcess(*slot.process, launch.command.program, launch.command.arguments, QDir::currentPath());
-  slot.process->start();
-  if (!slot.process->waitForStarted()) {
-    delete slot.process;
-    slot.process = nullptr;
-    slot.ProcessParams.clear();
+  if (!started) {
+    slot.pid = 0;
     MessageDlgC(Q(ExecutionFailedText(Tool)), TMsgDlgType::Error, QMessageBox::Ok);
     return false;
   }
-  slot.ProcessParams = launch.params;
-
-  if (doWait) WaitForTool(*slot.process, QString::fromLatin1(RoleOf(ToolNum).Tname));
-  if (slot.process->state() == QProcess::NotRunning) slot.ProcessParams.clear();
   activateWindow();
   QApplication::processEvents();
   QApplication::processEvents();

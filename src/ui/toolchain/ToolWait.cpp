@@ -1,6 +1,10 @@
 #include "toolchain/ToolWait.h"
 
+#include <signal.h>
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QStringList>
@@ -38,6 +42,20 @@ void StopPolitely(QProcess* process) {
   process->terminate();
   if (!process->waitForFinished(kGraceMilliseconds)) process->kill();
   process->waitForFinished(kGraceMilliseconds);
+}
+
+bool IsProcessRunning(qint64 pid) {
+  // A process started on its own is not our child, so it leaves no zombie to mistake.
+  return pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0;
+}
+
+void StopPolitely(qint64 pid) {
+  if (!IsProcessRunning(pid)) return;
+  kill(static_cast<pid_t>(pid), SIGTERM);
+  QElapsedTimer clock;
+  clock.start();
+  while (IsProcessRunning(pid) && clock.elapsed() < kGraceMilliseconds) QThread::msleep(20);
+  if (IsProcessRunning(pid)) kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 void WaitForTool(QProcess& process, const QString& name, int pollMilliseconds) {

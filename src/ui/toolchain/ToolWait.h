@@ -13,6 +13,9 @@ namespace zarvo {
 void WaitForTool(QProcess& process, const QString& name, int pollMilliseconds = 100);
 // Asks the process to end, and kills it when it has not ended after a grace period.
 void StopPolitely(QProcess* process);
+// The same for a process that runs on its own, known by its id.
+bool IsProcessRunning(qint64 pid);
+void StopPolitely(qint64 pid);
 // Sets up a process to start without a shell: program, arguments, folder, and the
 // tool's output left on the IDE's own channels.
 void PrepareProcess(QProcess& process, const std::string& program, const std::vector<std::string>& arguments,

@@ -60,8 +60,18 @@ class ToolLaunchTest : public QObject {
     QVERIFY(form->HaveEditor());
   }
 
+  // The copies of "slow.sh" of this test that still run.
+  int SlowRunning() {
+    QProcess count;
+    count.start("pgrep", {"-f", home->File("slow.sh")});
+    count.waitForFinished();
+    const QByteArray pids = count.readAllStandardOutput().trimmed();
+    return pids.isEmpty() ? 0 : int(pids.split('\n').size());
+  }
+
   void cleanup() {
     form.reset();
+    QProcess::execute("pkill", {"-f", home->File("slow.sh")});
     boxes.reset();
     home.reset();
   }
@@ -138,10 +148,15 @@ class ToolLaunchTest : public QObject {
     QTRY_COMPARE(Ran(), QStringLiteral("slow.sh\nslow.sh"));
     // Both copies run: the first is not killed by starting the second.
     QTest::qWait(200);
-    QProcess count;
-    count.start("pgrep", {"-f", home->File("slow.sh")});
-    QVERIFY(count.waitForFinished());
-    QCOMPARE(count.readAllStandardOutput().trimmed().split('\n').size(), 2);
+    QCOMPARE(SlowRunning(), 2);
+  }
+
+  void aToolLeftRunningOutlivesTheWindow() {
+    QVERIFY(form->SetupTool(TTools::Debugger, "Debugger", false));
+    QTRY_COMPARE(Ran(), QStringLiteral("slow.sh"));
+    form.reset();
+    QTest::qWait(200);
+    QCOMPARE(SlowRunning(), 1);
   }
 };
 
