@@ -4,6 +4,7 @@
 
 #include "SourceFiles.h"
 #include "SystemLibrary.h"
+#include "common/Text.h"
 
 namespace zarvo::standin {
 
@@ -12,13 +13,15 @@ TAssembly AssembleListing(std::string_view listing) {
   const std::vector<std::string_view> lines = SplitLines(listing);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
-    // Comment lines (the source lines) start with ";"; code lines carry their words behind it.
-    const auto comment = line.find("; $");
-    if (comment == std::string_view::npos || comment == 0) continue;
+    // Comment lines (the source lines, whatever they quote) start with ";"; code lines
+    // carry their words in the comment at their end.
+    if (Trim(line).starts_with(';')) continue;
+    const auto comment = line.rfind("; $");
+    if (comment == std::string_view::npos) continue;
     const std::string_view rest = line.substr(comment + 2);
     const auto colon = rest.find(':');
     const auto address = colon == std::string_view::npos ? std::nullopt : ParseNumber(rest.substr(0, colon));
-    if (!address || *address < 0 || *address % 2 != 0) {
+    if (!address || *address < 0 || *address >= kMaxCodeAddress || *address % 2 != 0) {
       assembly.faults.emplace_back(static_cast<int>(i) + 1, "bad code address");
       continue;
     }
@@ -29,8 +32,12 @@ TAssembly AssembleListing(std::string_view listing) {
       if (words.empty()) break;
       const auto end = std::min(words.find(' '), words.size());
       const auto word = ParseNumber("$" + std::string(words.substr(0, end)));
-      if (!word || *word > 0xFFFF) {
+      if (!word || *word < 0 || *word > 0xFFFF) {
         assembly.faults.emplace_back(static_cast<int>(i) + 1, "bad code word");
+        break;
+      }
+      if (at >= kMaxCodeAddress) {
+        assembly.faults.emplace_back(static_cast<int>(i) + 1, "bad code address");
         break;
       }
       if (assembly.words.contains(at)) assembly.faults.emplace_back(static_cast<int>(i) + 1, "code overlaps");

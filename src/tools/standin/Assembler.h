@@ -10,6 +10,9 @@
 
 namespace zarvo::standin {
 
+// Code lies below this byte address: the hex file's records reach no further.
+inline constexpr int64_t kMaxCodeAddress = int64_t{1} << 32;
+
 struct TAssembly {
   std::map<int64_t, uint16_t> words;  // byte address -> word
   std::vector<std::pair<int, std::string>> faults;  // listing line, what is wrong

@@ -158,7 +158,10 @@ class TEvaluator {
     for (char& c : op) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (op == "+" && (a.kind == Kind::Str || a.kind == Kind::Char) && (b.kind == Kind::Str || b.kind == Kind::Char)) {
       auto text = [](const TConstValue& v) { return v.kind == Kind::Str ? v.s : std::string(1, static_cast<char>(v.i)); };
-      return {Kind::Str, 0, 0, text(a) + text(b)};
+      std::string joined = text(a) + text(b);
+      if (joined.size() > kMaxJoinedString)
+        return Fail("string constant longer than " + std::to_string(kMaxJoinedString) + " characters", at), TConstValue{};
+      return {Kind::Str, 0, 0, std::move(joined)};
     }
     if (a.kind == Kind::Bool && b.kind == Kind::Bool && (op == "and" || op == "or" || op == "xor")) {
       return Bool(op == "and" ? (a.i && b.i) : op == "or" ? (a.i || b.i) : (a.i != b.i));

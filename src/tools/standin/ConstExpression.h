@@ -27,6 +27,9 @@ struct TExprResult {
 
 // Bracket nesting deeper than this is refused.
 inline constexpr int kMaxExpressionDepth = 64;
+// Strings joined with "+" may not grow longer than the longest string type: constants
+// that join earlier constants would otherwise double in length from line to line.
+inline constexpr std::size_t kMaxJoinedString = 255;
 
 using TNameValue = std::function<std::optional<TConstValue>(std::string_view name)>;
 

@@ -123,8 +123,19 @@ class TSymbolWriter {
     bool membersFollow = false;  // record members: their lines come after the line number
   };
 
+  // Records of types declared inside routines are written out member by member wherever
+  // they are used, so records made of earlier such records double in length from type to
+  // type. Past this many member lines in one declaration, and below too deep a nesting, a
+  // member that is a record is written as a byte.
+  static constexpr int kMaxMemberLines = 256;
+
   // defining: the clause of a TYPE record, the only one that may define an enumeration.
-  TClause Clause(int type, int depth, const std::string& lineSuffix, bool defining = false) const {
+  TClause Clause(int type, const std::string& lineSuffix, bool defining = false) const {
+    int memberLines = kMaxMemberLines;
+    return Clause(type, 0, lineSuffix, defining, memberLines);
+  }
+
+  TClause Clause(int type, int depth, const std::string& lineSuffix, bool defining, int& memberLines) const {
     TClause c;
     if (type < 0) return {"BYTE", {}, false};
     type = Visible(type);
@@ -161,12 +172,15 @@ class TSymbolWriter {
         break;
       }
       case TTypeKind::Record: {
+        if (depth > 0 && memberLines <= 0) return {"BYTE", {}, false};
         c.head = "RECORD";
         c.membersFollow = true;
         for (int field : t.fields) {
           const TDecl& f = Decl(field);
           const std::string fieldLine = Line(f.pos);
-          const TClause member = depth < 64 ? Clause(f.type, depth + 1, fieldLine, defining) : TClause{"BYTE", {}, false};
+          const TClause member =
+              depth < 64 ? Clause(f.type, depth + 1, fieldLine, defining, memberLines) : TClause{"BYTE", {}, false};
+          --memberLines;
           c.after.push_back("FIELD " + f.name + ", " + member.head + fieldLine);
           for (const std::string& line : member.after) c.after.push_back(line);
         }
@@ -225,10 +239,10 @@ class TSymbolWriter {
     const std::string line = Line(d.pos);
     switch (d.kind) {
       case TDeclKind::Var:
-        Emit("VAR", d, Clause(d.type, 0, line), ", RAM, " + Hex(d.address, 4));
+        Emit("VAR", d, Clause(d.type, line), ", RAM, " + Hex(d.address, 4));
         break;
       case TDeclKind::Const: {
-        TClause clause = d.type >= 0 ? Clause(d.type, 0, line) : TClause{};
+        TClause clause = d.type >= 0 ? Clause(d.type, line) : TClause{};
         if (d.type < 0) {
           clause.head = d.value.kind == TConstValue::Kind::Str
                             ? "STRING, " + std::to_string(d.value.s.size())
@@ -242,7 +256,7 @@ class TSymbolWriter {
         break;
       }
       case TDeclKind::Type:
-        Emit("TYPE", d, Clause(d.type, 0, line, true), "");
+        Emit("TYPE", d, Clause(d.type, line, true), "");
         break;
       default:
         if (IsRoutine(d.kind)) Routine(index, scope);
@@ -272,7 +286,7 @@ class TSymbolWriter {
       for (int local : *list) {
         const TDecl& l = Decl(local);
         const std::string localLine = Line(l.pos);
-        const TClause clause = Clause(l.type, 0, localLine);
+        const TClause clause = Clause(l.type, localLine);
         switch (l.kind) {
           case TDeclKind::Param:
           case TDeclKind::Var:

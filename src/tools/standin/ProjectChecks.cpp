@@ -1,5 +1,6 @@
 #include "ProjectChecks.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace zarvo::standin {
@@ -13,6 +14,17 @@ std::vector<int> GlobalDeclarations(const TCompilation& c) {
   }
   return global;
 }
+
+namespace {
+
+int64_t CappedSum(int64_t a, int64_t b) { return std::min(a + b, kHugeSize); }
+
+int64_t CappedProduct(int64_t a, int64_t b) {
+  if (a <= 0 || b <= 0) return 0;
+  return a > kHugeSize / b ? kHugeSize : std::min(a * b, kHugeSize);
+}
+
+}  // namespace
 
 std::vector<int64_t> TypeSizes(const TProjectModel& model) {
   // A type only names types made before it (pointers cost two bytes whatever they point
@@ -40,12 +52,12 @@ std::vector<int64_t> TypeSizes(const TProjectModel& model) {
         break;
       case TTypeKind::Array: {
         int64_t count = 1;
-        for (const auto& dim : t.dims) count *= dim.second;
-        size = count * sizeOf(t.element);
+        for (const auto& dim : t.dims) count = CappedProduct(count, dim.second);
+        size = CappedProduct(count, sizeOf(t.element));
         break;
       }
       case TTypeKind::Record:
-        for (int f : t.fields) size += sizeOf(model.decls[static_cast<std::size_t>(f)].type);
+        for (int f : t.fields) size = CappedSum(size, sizeOf(model.decls[static_cast<std::size_t>(f)].type));
         break;
     }
     if (t.kind == TTypeKind::Set && t.target >= 0) {
@@ -74,6 +86,25 @@ void GlobalDuplicates(TCompilation& c) {
   }
 }
 
+// The constants kept in flash are laid out byte by byte: the first that no longer fits
+// beside the others is refused.
+void FlashConstants(TCompilation& c) {
+  if (!c.device) return;
+  const std::vector<int64_t> sizes = TypeSizes(c.model);
+  int64_t total = 0;
+  for (const TDecl& d : c.model.decls) {
+    if (d.kind != TDeclKind::Const || !d.romConst || d.module < 0) continue;
+    const int64_t size = d.value.kind == TConstValue::Kind::Str
+                             ? static_cast<int64_t>(d.value.s.size() + 1)
+                             : std::max<int64_t>(1, d.type >= 0 ? sizes[static_cast<std::size_t>(d.type)] : 0);
+    total = CappedSum(total, size);
+    if (total > c.device->flash) {
+      c.messages.Error(d.pos, "constant " + Quoted(d.name) + " does not fit into the flash of " + c.device->name);
+      return;
+    }
+  }
+}
+
 // The routine that has the body: a header stands for its definition.
 int Body(const TProjectModel& model, int decl) {
   const TDecl& d = model.decls[static_cast<std::size_t>(decl)];
@@ -84,6 +115,7 @@ int Body(const TProjectModel& model, int decl) {
 
 void CheckProject(TCompilation& c) {
   GlobalDuplicates(c);
+  FlashConstants(c);
   TProjectModel& model = c.model;
   std::vector<std::vector<int>> calls(model.decls.size());
   std::vector<int> roots;

@@ -1,7 +1,8 @@
 #pragma once
 // What is checked once every source is read: names that the symbol file's global table
-// would hold twice, which declarations the code uses, which routines the program can
-// reach, and the hints about declarations that nothing uses.
+// would hold twice, constants in flash that together outgrow the controller's flash,
+// which declarations the code uses, which routines the program can reach, and the hints
+// about declarations that nothing uses.
 #include "Compilation.h"
 
 namespace zarvo::standin {
@@ -12,7 +13,11 @@ std::vector<int> GlobalDeclarations(const TCompilation& c);
 
 void CheckProject(TCompilation& c);
 
-// The byte size of every type, by type index.
+// Sizes beyond every memory are all alike: no size grows past this, so sums and products
+// of sizes never overflow; an array range this long is refused.
+inline constexpr int64_t kHugeSize = int64_t{1} << 40;
+
+// The byte size of every type, by type index; at most kHugeSize.
 std::vector<int64_t> TypeSizes(const TProjectModel& model);
 
 }  // namespace zarvo::standin

@@ -1,9 +1,11 @@
 #include "Scanner.h"
 
 #include <array>
+#include <limits>
 #include <unordered_set>
 
 #include "ConstExpression.h"
+#include "ProjectChecks.h"
 #include "common/Paths.h"
 #include "common/Text.h"
 
@@ -139,6 +141,8 @@ class TTokenStream {
   TScanner& FScanner;
   std::vector<TFrame> FStack;
   TSourcePos FLast;
+  int FIncludes = 0;  // directives followed
+  bool FTooManyIncludes = false;
 };
 
 class TScanner {
@@ -612,6 +616,7 @@ class TScanner {
     t.kind = TTypeKind::Enum;
     ts.Next();  // "("
     int64_t next = 0;
+    bool nextExists = true;
     while (!ts.AtEnd()) {
       if (ts.Kind() != tkIdentifier) {
         Expected(ts, "enumeration member");
@@ -628,8 +633,12 @@ class TScanner {
           m.value = *v;
           m.explicitValue = true;
         }
+      } else if (!nextExists) {
+        C.messages.Error(m.pos, "enumeration value out of range");
       }
-      next = m.value + 1;
+      // The largest value has no successor: only a member with a value of its own may follow.
+      nextExists = m.value < std::numeric_limits<int64_t>::max();
+      next = nextExists ? m.value + 1 : m.value;
       t.members.push_back(std::move(m));
       if (!ts.IsSym(',')) break;
       ts.Next();
@@ -656,6 +665,8 @@ class TScanner {
         const auto last = IntegerConstant(ts, ",]", routine);
         if (first && last) {
           if (*last < *first) C.messages.Error(at, "array range is empty");
+          else if (static_cast<uint64_t>(*last) - static_cast<uint64_t>(*first) >= static_cast<uint64_t>(kHugeSize))
+            C.messages.Error(at, "array range too large");
           else t.dims.emplace_back(*first, *last - *first + 1);
         }
         if (!ts.IsSym(',')) break;
@@ -1210,6 +1221,13 @@ void TTokenStream::Include(const TSourceToken& directive) {
     FScanner.C.messages.Error(at, "include files nested too deeply");
     return;
   }
+  if (FIncludes == kMaxIncludes) {
+    if (!FTooManyIncludes)
+      FScanner.C.messages.Error(at, "too many include directives (at most " + std::to_string(kMaxIncludes) + ")");
+    FTooManyIncludes = true;
+    return;
+  }
+  ++FIncludes;
   const auto file = FScanner.FindInclude(*name, from, at);
   if (!file) return;
   for (const TFrame& frame : FStack) {

@@ -8,9 +8,12 @@
 
 namespace zarvo::standin {
 
-// Records nested deeper than this are refused; so are more includes inside each other.
+// Records nested deeper than this are refused; so are more includes inside each other,
+// and more include directives in one module (include files that each include the next
+// several times would otherwise be read a number of times that grows with every level).
 inline constexpr int kMaxTypeDepth = 32;
 inline constexpr int kMaxIncludeDepth = 16;
+inline constexpr int kMaxIncludes = 1024;
 
 void ScanProject(TCompilation& c, const TFileFinder& finder, int mainFile);
 

@@ -21,8 +21,8 @@ std::optional<int64_t> ParseNumber(std::string_view text) {
   uint64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  const auto signedValue = static_cast<int64_t>(value);
-  return negative ? -signedValue : signedValue;
+  // Negated as an unsigned number: "-$8000000000000000" is the smallest value, not an overflow.
+  return static_cast<int64_t>(negative ? 0 - value : value);
 }
 
 const TDevice* TSystemLibrary::Device(std::string_view name) const {

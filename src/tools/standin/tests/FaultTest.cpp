@@ -30,6 +30,12 @@ const std::string kUnitGo =
     "end;\n"
     "end.\n";
 
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 const std::vector<TFaultCase> kFaultCases = {
     {"IfClosedByEnd",
      "program Demo;\nprocedure P;\nbegin\n  if true then\n    P;\nend;\nbegin\n  P;\nend.\n",
@@ -79,6 +85,24 @@ const std::vector<TFaultCase> kFaultCases = {
      "routine \"Go\" is declared but not implemented"},
     {"UnknownInterrupt", "program Demo;\ninterrupt TIMER9_OVF;\nbegin\nend;\nbegin\nend.\n", {}, {}, "Demo.pas", 2, 11,
      "unknown interrupt \"TIMER9_OVF\""},
+    // Numbers at the ends of the 64-bit range: refused, never wrapped round.
+    {"ArrayRangeBeyondAnyMemory",
+     "program Demo;\ntype T = array[-1..$7FFFFFFFFFFFFFFF] of byte;\nvar v : T;\nbegin\n  v[0] := 1;\nend.\n", {}, {},
+     "Demo.pas", 2, 10, "array range too large"},
+    {"EnumerationPastTheLargestValue",
+     "program Demo;\ntype E = (a = $7FFFFFFFFFFFFFFF, b);\nvar v : E;\nbegin\n  v := a;\nend.\n", {}, {}, "Demo.pas", 2,
+     34, "enumeration value out of range"},
+    // Tables in flash are counted together: the one that overflows the flash is named.
+    {"FlashTablesLargerThanTheFlash",
+     "program Demo;\nconst\n  A : array[0..4999] of byte = (0);\n  B : array[0..4999] of byte = (0);\nvar v : byte;\n"
+     "begin\n  v := A[0] + B[0];\nend.\n",
+     {}, {}, "Demo.pas", 4, 3, "constant \"B\" does not fit into the flash of mega88"},
+    {"TooManyIncludeDirectives", "program Demo;\n" + Repeated("{$I Empty.inc}\n", 1100) + "begin\nend.\n", {},
+     {{"Empty.inc", ""}}, "Demo.pas", 1026, 1, "too many include directives (at most 1024)"},
+    {"StringsJoinedPastTheLongestString",
+     "program Demo;\nconst\n  a = '0123456789abcdef';\n  b = a + a + a + a + a + a + a + a;\n  c = b + b;\nvar v : byte;\n"
+     "begin\n  v := 1;\nend.\n",
+     {}, {}, "Demo.pas", 5, 9, "string constant longer than 255 characters"},
 };
 
 class StandinFaults : public ::testing::TestWithParam<TFaultCase> {};

@@ -23,6 +23,14 @@ std::string Binary() {
   return bytes;
 }
 
+// "a1 = a0 + a0;" and so on up to the given line.
+std::string Doubling(int lines) {
+  std::string text;
+  for (int i = 1; i <= lines; ++i)
+    text += "  a" + std::to_string(i) + " = a" + std::to_string(i - 1) + " + a" + std::to_string(i - 1) + ";\n";
+  return text;
+}
+
 struct TBadInput {
   const char* name;
   std::string main;
@@ -48,6 +56,11 @@ const std::vector<TBadInput> kBadInputs = {
     {"CommentOpenAtTheEnd", "program Demo;\nbegin\nend.\n{ and then nothing", true},
     {"EverythingUnterminated", "program Demo;\nconst s = 'x\nvar v : record\nbegin\n  if loop case (* ", true},
     {"EmptyFile", "", true},
+    // Constants that double from line to line, and a table in flash of a gigabyte: the
+    // build must refuse them before it holds them in memory.
+    {"ConstantsDoublingEveryLine", "program Demo;\nconst\n  a0 = 'abcdefgh';\n" + Doubling(48) + "begin\nend.\n", true},
+    {"GigabyteFlashTable",
+     "program Demo;\nconst T : array[0..$3FFFFFFF] of byte = (0);\nvar v : byte;\nbegin\n  v := T[0];\nend.\n", true},
 };
 
 class StandinBadInput : public ::testing::TestWithParam<TBadInput> {};
@@ -75,6 +88,39 @@ TEST_P(StandinBadInput, EndsSoonWithErrorLines) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, StandinBadInput, ::testing::ValuesIn(kBadInputs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Record types declared inside a routine are written out member by member where they are
+// used: forty of them, each of two of the one before, must still make a symbol file of a
+// sensible size that the IDE reads without complaint.
+TEST(StandinLocalRecords, RecordsOfEarlierRecordsKeepTheSymbolFileSmall) {
+  TStandinFolders f;
+  std::string main = "program Demo;\nprocedure P;\ntype\n  R0 = record x : byte; end;\n";
+  for (int i = 1; i < 40; ++i)
+    main += "  R" + std::to_string(i) + " = record a : R" + std::to_string(i - 1) + "; b : R" + std::to_string(i - 1) +
+            "; end;\n";
+  main += "var v : R39;\nbegin\n  v.a := 1;\nend;\nbegin\n  P;\nend.\n";
+  f.Project(main);
+  ASSERT_EQ(RunProgram({f.File("Demo.ppro"), "--make"}, f.Home()), kDone);
+  EXPECT_LT(std::filesystem::file_size(f.File("Demo.u")), 1u << 20);
+  const TLoadedSymbols s(f.File("Demo.pas"));
+  EXPECT_TRUE(s.found);
+  EXPECT_TRUE(s.host.shown.empty()) << s.host.shown.front();
+}
+
+// Seven include files, each including the next ten times: ten million readings unless the
+// build stops following directives.
+TEST(StandinIncludes, FilesIncludingTheNextSeveralTimesEndSoon) {
+  TStandinFolders f;
+  f.Project("program Demo;\n{$I f1.inc}\nbegin\nend.\n");
+  for (int i = 1; i <= 7; ++i) f.Write("f" + std::to_string(i) + ".inc", Repeat("{$I f" + std::to_string(i + 1) + ".inc}", 10));
+  f.Write("f8.inc", "{ nothing }\n");
+  const auto start = steady_clock::now();
+  EXPECT_EQ(RunProgram({f.File("Demo.ppro"), "--make"}, f.Home()), kFaults);
+  EXPECT_LT(steady_clock::now() - start, seconds(10));
+  const auto messages = ReadMessages(f.File("Demo.err"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].ErrStr.find("too many include directives"), std::string::npos) << messages[0].ErrStr;
+}
 
 TEST(StandinMissingFiles, AnswerWithAnErrorLineOrAMessage) {
   TStandinFolders f;
