@@ -2,26 +2,19 @@
 // project's interrupts add.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "../TempFolder.h"
 #include "settings/IniEditor.h"
 #include "symbols/FunctionList.h"
 
 namespace zarvo {
 namespace {
 
-namespace fs = std::filesystem;
-
 class FunctionListTest : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("funclist-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  zarvo::testing::TempFolder folder;
   std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-    return (dir / name).string();
+    folder.Write(name, text);
+    return folder.File(name);
   }
 };
 
@@ -45,7 +38,7 @@ TEST_F(FunctionListTest, TheFileIsSortedIgnoringCaseAndAMissingFileGivesNothing)
   const auto lines = ReadFuncsFile(file);
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"Abs=function Abs(x: int): int;", "beep=x", "delay=procedure Delay;"}));
-  EXPECT_FALSE(ReadFuncsFile((dir / "none.funcs").string()));
+  EXPECT_FALSE(ReadFuncsFile(folder.File("none.funcs")));
 }
 
 TEST_F(FunctionListTest, InterruptsComeInKeyOrderAndADamagedCountStopsAtTheSection) {

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "../../../../tests/core/TempFolder.h"
+#include "TempFolder.h"
 #include "StandinRun.h"
 #include "symbols/SymbolFileReader.h"
 #include "symbols/SymbolLoadHost.h"
