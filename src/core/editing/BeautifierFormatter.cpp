@@ -75,13 +75,12 @@ bool TCodeFormatterFormatter::GenericBlock() {
   return type == TBlockType::Types || type == TBlockType::Procedure;
 }
 
-// The "." that makes the current "end" the program's last word, or kNone.
+// The "." that makes the current "end" the program's last word (the reader marked it), or
+// kNone.
 TCodeFormatterFormatter::TIndex TCodeFormatterFormatter::ProgramEnd() const {
   TIndex at = tokens_.Next(cur_);
-  while (at != kNone && (tokens_[at].Is(rtNothing) || tokens_[at].IsLineFeed() ||
-                         tokens_[at].Is(rtSemiColon) || tokens_[at].IsComment()))
-    at = tokens_.Next(at);
-  return at != kNone && tokens_[at].Is(rtDot) ? at : kNone;
+  while (at != kNone && (tokens_[at].IsLineFeed() || tokens_[at].IsComment())) at = tokens_.Next(at);
+  return at != kNone && tokens_[at].endsProgram ? at : kNone;
 }
 
 void TCodeFormatterFormatter::FinishProgram(TIndex dot) {
@@ -93,12 +92,18 @@ void TCodeFormatterFormatter::FinishProgram(TIndex dot) {
     }
     if (at == dot) break;
   }
+  // The rest of the line behind the "." stays on it as it was.
+  TIndex rest = tokens_.Next(dot);
+  if (rest != kNone && !tokens_[rest].IsLineFeed()) {
+    line_ += tokens_[rest].expression;
+    rest = tokens_.Next(rest);
+  }
   WriteLine();
-  CopyRest(tokens_.Next(dot));
+  CopyRest(rest);
 }
 
-// What follows the program's end comes out as it was read: a line start's source
-// indentation, then the tokens' texts without blanks between them.
+// What follows the program's end comes out as it was read: each line is one token of its
+// own text behind a line start.
 void TCodeFormatterFormatter::CopyRest(TIndex from) {
   std::string line;
   bool have = false;

@@ -288,8 +288,18 @@ std::size_t TParser::ReadToken(std::size_t pos) {
         return op(2);
       }
       if (next == '.') return op(2);
-      if (FollowsEnd()) endOfProgram_ = true;
-      return op(1);
+      if (!FollowsEnd()) return op(1);
+      // The program's end: the rest of this line, like every line after it, stays
+      // exactly as it is.
+      endOfProgram_ = true;
+      op(1);
+      tokens_[tokens_.Last()].endsProgram = true;
+      if (pos + 1 < line.size()) {
+        TPascalToken rest;
+        rest.expression = std::string(line.substr(pos + 1));
+        tokens_.Add(std::move(rest));
+      }
+      return line.size();
     case '/':
       return next == '/' ? restOfLine(wtFullComment) : op(1);
     case ':': case '>':
@@ -475,15 +485,15 @@ bool TParser::IsAsmEnd(std::size_t at) const {
   return false;
 }
 
+// Only line starts and comments may stand between the final "end" and its ".": a
+// qualified name on the line after an "end;" (x.y := 1) is no program end.
 bool TParser::FollowsEnd() const {
   TPascalTokenList::TIndex at = tokens_.Last();
-  for (int i = 0; i < 4 && at != TPascalTokenList::kNone; ++i, at = tokens_.Prev(at)) {
-    const TPascalToken& token = tokens_[at];
-    if (token.wordType == wtWord && token.expression.size() == 3 &&
-        StartsAt(token.expression, 0, "end"))
-      return true;
-  }
-  return false;
+  while (at != TPascalTokenList::kNone && (tokens_[at].IsLineFeed() || tokens_[at].IsComment()))
+    at = tokens_.Prev(at);
+  if (at == TPascalTokenList::kNone) return false;
+  const TPascalToken& token = tokens_[at];
+  return token.wordType == wtWord && token.expression.size() == 3 && StartsAt(token.expression, 0, "end");
 }
 }  // namespace
 

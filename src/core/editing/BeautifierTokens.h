@@ -40,6 +40,7 @@ struct TPascalToken {
   int noOfSpaces = 0;      // line starts: leading blanks of the source line
   // Generic-bracket scans started here: 0 not yet made, 1 succeeded, 2 failed.
   std::uint8_t genericScan = 0;
+  bool endsProgram = false;  // the "." behind the program's final "end"
 
   bool IsLineFeed() const { return wordType == wtLineFeed; }
   bool IsComment() const { return reservedType == rtComment; }

@@ -115,10 +115,13 @@ TEST(BeautifierParserTest, AssemblerText) {
 TEST(BeautifierParserTest, TextAfterTheProgramsEndIsOneTokenALine) {
   ExpectTokens({
       {"end.\n  x := 'a\n\n{", "/0 W(end) O(.) /0 Z(  x := 'a) /0 /0 Z({)"},
-      // The "." of a name on the line after "end;" counts as well; its line is read on.
-      {"end;\nx.y := 1\nz", "/0 W(end) O(;) /0 W(x) O(.) W(y) O(:=) N(1) /0 Z(z)"},
-      {"end ; x . y\n z", "/0 W(end) O(;) W(x) O(.) W(y) /0 Z( z)"},
-      {"end ; a b . y\n z", "/0 W(end) O(;) W(a) W(b) O(.) W(y) /0 Z( z)"},
+      // The rest of the line behind the final "." is one token, as it was.
+      {"end .  x := 1\ny", "/0 W(end) O(.) Z(  x := 1) /0 Z(y)"},
+      // Only line starts and comments stand between "end" and its "."; the "." of a name
+      // after "end;" is part of a statement.
+      {"end { c }\n.\nz", "/0 W(end) C({ c }) /0 O(.) /0 Z(z)"},
+      {"end;\nx.y := 1\nz", "/0 W(end) O(;) /0 W(x) O(.) W(y) O(:=) N(1) /0 W(z)"},
+      {"end ; x . y\n z", "/0 W(end) O(;) W(x) O(.) W(y) /1 W(z)"},
       {"end ; a b c . y\n z", "/0 W(end) O(;) W(a) W(b) W(c) O(.) W(y) /1 W(z)"},
       {"end..x\nz", "/0 W(end) O(..) W(x) /0 W(z)"},
   });
