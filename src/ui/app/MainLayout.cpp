@@ -122,8 +122,9 @@ void TZarvoMainForm::BuildLayout() {
       if (tab >= 0) pages->setCurrentIndex(tab);
       Popup->popup(pages->mapToGlobal(at));
     });
-    connect(pages, &QTabWidget::currentChanged, this, [this, slot] {
-      if (slot == CurrentSlot && !closing && !ClosingAll) PageControlChange();
+    // Slots travel when their project tabs are dragged; the page control stays itself.
+    connect(pages, &QTabWidget::currentChanged, this, [this, pages] {
+      if (pages == EditorsPageCtrl() && !closing && !ClosingAll) PageControlChange();
     });
     sheetLayout->addWidget(pages);
     ProjPageControl->addTab(sheet, QString::fromLatin1(kProjectCaptions[slot]));

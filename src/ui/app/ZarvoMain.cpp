@@ -45,9 +45,10 @@ TZarvoMainForm::TZarvoMainForm(QWidget* parent) : QMainWindow(parent) {
   // Every later activation checks the open files for changes on disk.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state != Qt::ApplicationActive || isLoading) return;
+    // While a tool runs the window takes no input, so no reload question may come up.
     if (first)
       FirstActivation();
-    else
+    else if (!isCompiling)
       RunGuarded(this, [this] { RefreshFiles(false); });
   });
   isLoading = true;

@@ -146,6 +146,12 @@ class ProjectSlotsTest : public QObject {
     QCOMPARE(form->ProjRecs[2].PageControl->count(), 2);
     QCOMPARE(form->ProjPageControl->tabText(2), QStringLiteral("blinky"));
     QCOMPARE(form->CurrentSlot, form->ProjPageControl->currentIndex());
+
+    // The moved slot's editor tabs still drive the current editor.
+    form->ProjPageControl->setCurrentIndex(2);
+    QTabWidget* pages = form->ProjRecs[2].PageControl;
+    pages->setCurrentIndex(1 - pages->currentIndex());
+    QCOMPARE(form->CurEditor(), form->GetEditor(pages->currentIndex()));
   }
 
   void closingTheWindowWritesTheOpenProjectsInOrder() {
