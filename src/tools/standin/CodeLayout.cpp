@@ -1,6 +1,6 @@
 #include "CodeLayout.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "HexText.h"
 #include "ProjectChecks.h"
@@ -42,7 +42,8 @@ class TLayouter {
   TLayouter(TCompilation& c, bool optimise) : C(c), FOptimise(optimise) {}
 
   TCodeLayout Run() {
-    L.typeSizes = TypeSizes(C.model);
+    // The checks fill the sizes; a layout without them works them out itself.
+    if (C.typeSizes.size() != C.model.types.size()) C.typeSizes = TypeSizes(C.model);
     L.unoptimisedSize.assign(C.model.decls.size(), 0);
     PlaceData();
     const int vectorWords = C.device && C.device->flash > 8192 ? 2 : 1;
@@ -54,7 +55,7 @@ class TLayouter {
 
  private:
   TDecl& Decl(int i) { return C.model.decls[static_cast<std::size_t>(i)]; }
-  int64_t SizeOf(int type) const { return type < 0 ? 0 : L.typeSizes[static_cast<std::size_t>(type)]; }
+  int64_t SizeOf(int type) const { return type < 0 ? 0 : C.typeSizes[static_cast<std::size_t>(type)]; }
 
   bool Kept(int routine) {
     const TDecl& d = Decl(routine);
@@ -65,34 +66,31 @@ class TLayouter {
   // RAM for the static variables and the processes' locals; frames for the other locals.
   void PlaceData() {
     int64_t ram = C.device ? C.device->ramStart : 0x100;
+    for (int index : RamVariables(C.model)) {
+      TDecl& d = Decl(index);
+      d.address = ram;
+      ram += std::max<int64_t>(1, SizeOf(d.type));
+    }
+    L.ramUsedEnd = ram;
     for (const TModule& m : C.model.modules) {
       for (const std::vector<int>* part : {&m.interfaceDecls, &m.implDecls}) {
         for (int index : *part) {
           TDecl& d = Decl(index);
-          if (d.kind == TDeclKind::Var) {
-            d.address = ram;
-            ram += std::max<int64_t>(1, SizeOf(d.type));
-          }
           if (!IsRoutine(d.kind)) continue;
           int64_t frame = 2;
           for (const std::vector<int>* list : {&d.params, &d.locals}) {
             for (int local : *list) {
               TDecl& l = Decl(local);
               if (l.kind != TDeclKind::Var && l.kind != TDeclKind::Param && l.kind != TDeclKind::VarParam) continue;
-              if (d.kind == TDeclKind::Process && l.kind == TDeclKind::Var) {
-                l.address = ram;
-                ram += std::max<int64_t>(1, SizeOf(l.type));
-              } else {
-                l.address = frame;
-                frame += l.kind == TDeclKind::VarParam ? 2 : std::max<int64_t>(1, SizeOf(l.type));
-              }
+              if (d.kind == TDeclKind::Process && l.kind == TDeclKind::Var) continue;  // in RAM
+              l.address = frame;
+              frame += l.kind == TDeclKind::VarParam ? 2 : std::max<int64_t>(1, SizeOf(l.type));
             }
           }
           d.size = frame - 2;  // the frame, until the code replaces it
         }
       }
     }
-    L.ramUsedEnd = ram;
   }
 
   void Piece(TPiece::Kind kind, std::string text = {}) { FPieces.push_back({kind, std::move(text), {}, {}, {}, 0}); }

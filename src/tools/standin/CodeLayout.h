@@ -22,7 +22,6 @@ struct TLineMark {
 };
 
 struct TCodeLayout {
-  std::vector<int64_t> typeSizes;
   int64_t ramUsedEnd = 0;         // first RAM byte after the static variables
   int64_t vectorTableSize = 0;
   int64_t codeSize = 0;           // bytes from address 0 to the end of the code

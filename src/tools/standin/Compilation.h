@@ -45,6 +45,8 @@ struct TCompilation {
   TScopes scopes;
   const TDevice* device = nullptr;
   int systemFile = -1;
+  // The byte size of every type, by type index: worked out once the model is complete.
+  std::vector<int64_t> typeSizes;
 
   TCompilation() = default;
   TCompilation(const TCompilation&) = delete;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Messages.h"
 #include "SystemLibrary.h"
 #include "common/Text.h"
 
@@ -74,7 +75,6 @@ class TEvaluator {
     }
     return {};
   }
-  static std::string Quoted(std::string_view text) { return "\"" + std::string(text.substr(0, 40)) + "\""; }
 
   bool AtEnd() const { return FPos >= FTokens.size() || !FError.empty(); }
   const TExprToken& Tok() const { return FTokens[FPos]; }
@@ -140,7 +140,7 @@ class TEvaluator {
   }
 
   TConstValue Term() {
-    TConstValue left = Factor(0);
+    TConstValue left = Factor();
     for (;;) {
       std::string op;
       if (IsSym("*") || IsSym("/")) op = std::string(Tok().text);
@@ -148,7 +148,7 @@ class TEvaluator {
       else return left;
       const TSourcePos at = Tok().pos;
       ++FPos;
-      const TConstValue right = Factor(0);
+      const TConstValue right = Factor();
       if (!FError.empty()) return {};
       left = Apply(left, right, op, at);
     }
@@ -191,7 +191,7 @@ class TEvaluator {
     return Int(y > 63 ? 0 : static_cast<int64_t>(x >> y));  // shr
   }
 
-  TConstValue Factor(int depth) {
+  TConstValue Factor() {
     if (AtEnd()) {
       const TSourcePos at = FTokens.empty() ? TSourcePos{} : FTokens.back().pos;
       return Fail("constant value expected", at), TConstValue{};
@@ -201,7 +201,6 @@ class TEvaluator {
       int& depth;
       ~TLeave() { --depth; }
     } leave{FDepth};
-    (void)depth;
     const TExprToken& t = Tok();
     if (IsSym("(")) {
       ++FPos;
@@ -213,7 +212,7 @@ class TEvaluator {
     if (IsSym("-") || IsSym("+")) {
       const bool negative = t.text == "-";
       ++FPos;
-      TConstValue v = Factor(depth + 1);
+      TConstValue v = Factor();
       if (!FError.empty()) return {};
       if (!IsNumeric(v)) return Fail("number expected", t.pos), TConstValue{};
       if (!negative) return v;
@@ -221,7 +220,7 @@ class TEvaluator {
     }
     if (IsWord("not")) {
       ++FPos;
-      TConstValue v = Factor(depth + 1);
+      TConstValue v = Factor();
       if (!FError.empty()) return {};
       if (v.kind == Kind::Bool) return Bool(!v.i);
       if (v.kind != Kind::Int) return Fail("operand does not fit \"not\"", t.pos), TConstValue{};
@@ -256,7 +255,7 @@ class TEvaluator {
         if (!EqualsNoCase(t.text, function)) continue;
         ++FPos;
         if (!IsSym("(")) return Fail("\"(\" expected", t.pos), TConstValue{};
-        TConstValue v = Factor(depth + 1);
+        TConstValue v = Factor();
         if (!FError.empty()) return {};
         if (!IsNumeric(v) && v.kind != Kind::Bool) return Fail("ordinal value expected", t.pos), TConstValue{};
         const std::string_view f = function;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SourceFiles.h"
+#include "toolchain/CompilerMessages.h"
 #include "toolchain/ControlDefinition.h"
 
 namespace zarvo::standin {
@@ -17,11 +18,9 @@ struct TMessage {
   std::string text;  // without its leading blank
 };
 
+// Only the first kMaxMessages errors are kept: the IDE reads no more lines than that.
 class TMessages {
  public:
-  // Only this many errors are kept: the IDE reads no more than ten lines.
-  static constexpr std::size_t kMaxErrors = 10;
-
   explicit TMessages(const TSourceSet& sources) : FSources(sources) {}
 
   void Error(const TSourcePos& pos, const std::string& text);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <map>
 
 #include "HexText.h"
-#include "ProjectChecks.h"
 #include "common/Paths.h"
 #include "common/Text.h"
 
@@ -458,7 +456,7 @@ std::string SymbolListText(const TOutputContext& out) {
   // Fixed columns: the name (1-31), the memory letter (32), the type (34-47), the address
   // from column 48, then the size and the unit.
   TLines w;
-  const std::vector<int64_t> sizes = TypeSizes(out.c.model);
+  const std::vector<int64_t>& sizes = out.c.typeSizes;
   auto pad = [](std::string s, std::size_t width) {
     if (s.size() >= width) s = s.substr(0, width - 1);
     s.append(width - s.size(), ' ');

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "symbols/SymbolRecords.h"
+
 namespace zarvo::standin {
 
 std::vector<int> GlobalDeclarations(const TCompilation& c) {
@@ -31,11 +33,9 @@ std::vector<int64_t> TypeSizes(const TProjectModel& model) {
   // at), so one pass in order knows every size without recursion.
   std::vector<int64_t> sizes(model.types.size(), 0);
   auto keywordSize = [](const std::string& k) -> int64_t {
-    if (k == "WORD" || k == "INTEGER" || k == "POINTER" || k == "BITSET16" || k == "SYSTIMER") return 2;
-    if (k == "LONGINT" || k == "LONGWORD" || k == "FLOAT" || k == "SYSTIMER32") return 4;
-    if (k == "WORD64" || k == "INT64" || k == "FIX64" || k == "DOUBLE") return 8;
-    if (k == "STRING") return 256;
-    return 1;
+    if (const int32_t bytes = VarTypeBytes(KeywordVarType(k)); bytes > 0) return bytes;
+    // The symbol file gives a string its length, not a size of its own.
+    return k == "STRING" ? 256 : 1;
   };
   for (std::size_t i = 0; i < model.types.size(); ++i) {
     const TTypeSpec& t = model.types[i];
@@ -90,7 +90,7 @@ void GlobalDuplicates(TCompilation& c) {
 // beside the others is refused.
 void FlashConstants(TCompilation& c) {
   if (!c.device) return;
-  const std::vector<int64_t> sizes = TypeSizes(c.model);
+  const std::vector<int64_t>& sizes = c.typeSizes;
   int64_t total = 0;
   for (const TDecl& d : c.model.decls) {
     if (d.kind != TDeclKind::Const || !d.romConst || d.module < 0) continue;
@@ -105,6 +105,21 @@ void FlashConstants(TCompilation& c) {
   }
 }
 
+// The variables are laid out in RAM one after the other from its start: the first that
+// reaches past its last byte is refused.
+void RamVariables(TCompilation& c) {
+  if (!c.device) return;
+  int64_t end = c.device->ramStart;
+  for (int index : RamVariables(c.model)) {
+    const TDecl& d = c.model.decls[static_cast<std::size_t>(index)];
+    end = CappedSum(end, std::max<int64_t>(1, d.type >= 0 ? c.typeSizes[static_cast<std::size_t>(d.type)] : 0));
+    if (end > c.device->ramEnd + 1) {
+      c.messages.Error(d.pos, "variable " + Quoted(d.name) + " does not fit into the RAM of " + c.device->name);
+      return;
+    }
+  }
+}
+
 // The routine that has the body: a header stands for its definition.
 int Body(const TProjectModel& model, int decl) {
   const TDecl& d = model.decls[static_cast<std::size_t>(decl)];
@@ -113,9 +128,27 @@ int Body(const TProjectModel& model, int decl) {
 
 }  // namespace
 
+std::vector<int> RamVariables(const TProjectModel& model) {
+  std::vector<int> ram;
+  for (const TModule& m : model.modules) {
+    for (const std::vector<int>* part : {&m.interfaceDecls, &m.implDecls}) {
+      for (int index : *part) {
+        const TDecl& d = model.decls[static_cast<std::size_t>(index)];
+        if (d.kind == TDeclKind::Var) ram.push_back(index);
+        if (d.kind != TDeclKind::Process) continue;
+        for (int local : d.locals)
+          if (model.decls[static_cast<std::size_t>(local)].kind == TDeclKind::Var) ram.push_back(local);
+      }
+    }
+  }
+  return ram;
+}
+
 void CheckProject(TCompilation& c) {
+  c.typeSizes = TypeSizes(c.model);
   GlobalDuplicates(c);
   FlashConstants(c);
+  RamVariables(c);
   TProjectModel& model = c.model;
   std::vector<std::vector<int>> calls(model.decls.size());
   std::vector<int> roots;

@@ -4,23 +4,14 @@
 
 #include "common/Paths.h"
 #include "common/Text.h"
+#include "projects/ProjectRegistry.h"
 #include "settings/IniEditor.h"
 
 namespace zarvo::standin {
 
 namespace fs = std::filesystem;
 
-std::string WithExtension(const std::string& path, const std::string& extension) {
-  const std::string name = FileNameOf(path);
-  const auto dot = name.rfind('.');
-  const std::string folder = path.substr(0, path.size() - name.size());
-  return folder + (dot == std::string::npos ? name : name.substr(0, dot)) + extension;
-}
-
-std::string BaseName(const std::string& path) {
-  const std::string name = FileNameOf(path);
-  return name.substr(0, name.rfind('.'));
-}
+std::string BaseName(const std::string& path) { return FileNameOf(ChangeFileExt(path, "")); }
 
 std::string ExpandStoredPath(const std::string& stored, const std::string& base, const std::string& homePath) {
   std::string path = std::string(Trim(stored));

@@ -29,8 +29,6 @@ std::string ExpandStoredPath(const std::string& stored, const std::string& base,
 // The file of that name in the folder, its letter case ignored when no exact match exists.
 std::optional<std::string> FindFileNoCase(const std::string& folder, const std::string& name);
 
-// The main file's name with another extension (".u", ".asm", ...).
-std::string WithExtension(const std::string& path, const std::string& extension);
 // The file name without folder and extension.
 std::string BaseName(const std::string& path);
 

@@ -8,6 +8,7 @@
 #include "ProjectChecks.h"
 #include "common/Paths.h"
 #include "common/Text.h"
+#include "symbols/SymbolRecords.h"
 
 namespace zarvo::standin {
 
@@ -204,10 +205,13 @@ class TScanner {
     return names;
   }
 
+  // The order of the modules and their uses clauses ask for the same units: each name is
+  // looked for on disk once.
   std::optional<int> UnitFile(std::string_view name) {
-    const auto path = FFinder.unit(name);
-    if (!path) return std::nullopt;
-    return C.sources.Load(*path);
+    const auto [known, added] = FUnitFiles.try_emplace(std::string(name));
+    if (!added) return known->second;
+    if (const auto path = FFinder.unit(name)) known->second = C.sources.Load(*path);
+    return known->second;
   }
 
   std::vector<int> CompileOrder(int mainFile) {
@@ -812,11 +816,7 @@ class TScanner {
   std::string TypeText(int type) const {
     const TTypeSpec& t = C.model.types[static_cast<std::size_t>(type)];
     switch (t.kind) {
-      case TTypeKind::Simple: {
-        std::string k = t.keyword;
-        for (std::size_t i = 1; i < k.size(); ++i) k[i] = static_cast<char>(k[i] >= 'A' && k[i] <= 'Z' ? k[i] - 'A' + 'a' : k[i]);
-        return k;
-      }
+      case TTypeKind::Simple: return std::string(VarTypeName(KeywordVarType(t.keyword)));
       case TTypeKind::Named: return t.name;
       case TTypeKind::Pointer: return "^" + (t.name.empty() ? t.keyword : t.name);
       case TTypeKind::String: return "string[" + std::to_string(t.length) + "]";
@@ -1148,6 +1148,7 @@ class TScanner {
   const TFileFinder& FFinder;
   int FModule = -1;
   std::unordered_map<int, int> FModuleOfFile;
+  std::unordered_map<std::string, std::optional<int>> FUnitFiles;  // by the name as written
   std::unordered_set<int> FEntered;
   std::vector<std::pair<int, int>> FLateTypes;  // type index, routine
 };

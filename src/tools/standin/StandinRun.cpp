@@ -1,7 +1,6 @@
 #include "StandinRun.h"
 
 #include <filesystem>
-#include <map>
 
 #include "Assembler.h"
 #include "CodeLayout.h"
@@ -11,9 +10,11 @@
 #include "ProjectInput.h"
 #include "Scanner.h"
 #include "common/AtomicFile.h"
+#include "common/NumberText.h"
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "projects/DateTimes.h"
+#include "projects/ProjectRegistry.h"
 #include "settings/IniEditor.h"
 #include "toolchain/CompilerMessages.h"
 #include "toolchain/ToolCommand.h"
@@ -51,6 +52,8 @@ struct TControl {
   TErrorDelimiters delimiters;
 };
 
+// The error file and its line grammar, read as the IDE reads them, so both agree on where
+// the messages are and how their lines look.
 TControl ReadControlFile(const std::string& homePath) {
   TControl control;
   const std::string file = ControlFileName(homePath);
@@ -58,15 +61,9 @@ TControl ReadControlFile(const std::string& homePath) {
   TIniEditor ini;
   ini.SetFileLocation(TFileLocation::PathInFileName);
   ini.SetFileName(file);
-  const std::string pattern = ini.ReadStr(kControlsSection, "ErrorFile", "");
-  if (!Trim(pattern).empty()) control.errorFilePattern = pattern;
-  TErrorDelimiters& d = control.delimiters;
-  d.TLeftDelim = ini.ReadStr(kDelimitersSection, "TLeftDelim", d.TLeftDelim);
-  d.TRightDelim = ini.ReadStr(kDelimitersSection, "TRightDelim", d.TRightDelim);
-  d.NLeftDelim = ini.ReadStr(kDelimitersSection, "NLeftDelim", d.NLeftDelim);
-  d.NRightDelim = ini.ReadStr(kDelimitersSection, "NRightDelim", d.NRightDelim);
-  if (d.NLeftDelim.empty()) d.NLeftDelim = "*";
-  if (d.NRightDelim.empty()) d.NRightDelim = "#";
+  const TControlValues values = ReadControl(ini, homePath);
+  if (!Trim(values.FErrorFile).empty()) control.errorFilePattern = values.FErrorFile;
+  control.delimiters = values.errorDelimiters;
   return control;
 }
 
@@ -105,8 +102,8 @@ TFileFinder FinderFor(const TProjectInput& project) {
 }
 
 // The names of the interrupt handlers, in the project file's "Interrupts" section, and the
-// time of this build.
-bool WriteProjectEntries(const TCompilation& c, const TProjectInput& project) {
+// time of this build: the project file is rewritten once.
+void WriteProjectEntries(const TCompilation& c, const TProjectInput& project) {
   TIniBatch batch;
   batch.EraseSection("Interrupts");
   std::vector<std::string> names;
@@ -114,12 +111,11 @@ bool WriteProjectEntries(const TCompilation& c, const TProjectInput& project) {
     if (d.kind == TDeclKind::Interrupt && d.hasBody) names.push_back(d.name);
   batch.WriteInt("Interrupts", "count", static_cast<int32_t>(names.size()));
   for (std::size_t i = 0; i < names.size(); ++i) batch.WriteStr("Interrupts", std::to_string(i + 1), names[i]);
+  batch.WriteStr("MainParams", "LastCompile", FormatReal(Now()));
   TIniEditor ini;
   ini.SetFileLocation(TFileLocation::PathInFileName);
   ini.SetFileName(project.projectFile);
   ini.Apply(batch);
-  ini.WriteReal("MainParams", "LastCompile", Now());
-  return true;
 }
 
 class TBuild {
@@ -136,13 +132,13 @@ class TBuild {
     const TCodeLayout layout = LayOut(C, A.optimise);
     const TOutputContext out{C, layout, P};
     const std::string& main = P.mainFile;
-    Write(WithExtension(main, ".u"), SymbolFileText(out));
-    Write(WithExtension(main, ".enu"), EnumerationFileText(out));
-    Write(WithExtension(main, ".rept"), ReportFileText(out));
-    Write(WithExtension(P.projectFile, ".sym"), SymbolListText(out));
-    Write(WithExtension(P.projectFile, ".pdpro"), ProjectInfoText(out));
-    Write(WithExtension(main, ".asm"), ListingText(out));
-    if (A.optimise) Write(WithExtension(main, ".opt"), OptimiserReportText(out));
+    Write(ChangeFileExt(main, ".u"), SymbolFileText(out));
+    Write(ChangeFileExt(main, ".enu"), EnumerationFileText(out));
+    Write(ChangeFileExt(main, ".rept"), ReportFileText(out));
+    Write(ChangeFileExt(P.projectFile, ".sym"), SymbolListText(out));
+    Write(ChangeFileExt(P.projectFile, ".pdpro"), ProjectInfoText(out));
+    Write(ChangeFileExt(main, ".asm"), ListingText(out));
+    if (A.optimise) Write(ChangeFileExt(main, ".opt"), OptimiserReportText(out));
     WriteProjectEntries(C, P);
     if (!WriteMessageFile(UnusedFileName(FErrorFile), C.messages.Hints(), K.delimiters))
       Cannot(UnusedFileName(FErrorFile));
@@ -214,20 +210,21 @@ class TBuild {
 
 int Assemble(const TArguments& args, const TControl& control, std::ostream& err) {
   const std::string listing = fs::absolute(NativePath(args.file)).lexically_normal().string();
-  const std::string errorFile = ErrorFileName(control, "", FolderOf(listing), WithExtension(listing, ".pas"));
+  const std::string errorFile = ErrorFileName(control, "", FolderOf(listing), ChangeFileExt(listing, ".pas"));
   std::vector<TMessage> messages;
   const std::optional<std::string> text = ReadWholeFile(listing);
   if (!text) {
     messages.push_back({listing, 1, 1, "Error: assembler file " + Quoted(FileNameOf(listing)) + " not found"});
   } else {
     const TAssembly assembly = AssembleListing(*text);
-    if (assembly.words.empty()) {
-      messages.push_back({listing, 1, 1, "Error: the listing holds no code"});
-    } else if (!WriteFileAtomically(WithExtension(listing, ".hex"), IntelHexText(assembly))) {
-      messages.push_back({listing, 1, 1, "Error: cannot write " + Quoted(FileNameOf(WithExtension(listing, ".hex")))});
-    }
+    if (assembly.words.empty()) messages.push_back({listing, 1, 1, "Error: the listing holds no code"});
     for (const auto& [line, problem] : assembly.faults)
-      if (messages.size() < 10) messages.push_back({listing, line, 1, "Error: " + problem});
+      if (messages.size() < static_cast<std::size_t>(kMaxMessages))
+        messages.push_back({listing, line, 1, "Error: " + problem});
+    // A faulty listing leaves the last good image in place rather than a part of one.
+    const std::string hexFile = ChangeFileExt(listing, ".hex");
+    if (messages.empty() && !WriteFileAtomically(hexFile, IntelHexText(assembly)))
+      messages.push_back({listing, 1, 1, "Error: cannot write " + Quoted(FileNameOf(hexFile))});
   }
   if (!WriteMessageFile(errorFile, messages, control.delimiters)) {
     err << "zarvo-standin: cannot write the error file " << errorFile << "\n";

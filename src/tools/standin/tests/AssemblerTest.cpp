@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Assembler.h"
+#include "StandinTestSupport.h"
 
 namespace zarvo::standin::testing {
 namespace {
@@ -39,6 +40,24 @@ TEST_P(StandinAssembler, TakesWhatTheHexFileHoldsAndNamesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(Listings, StandinAssembler, ::testing::ValuesIn(kListingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StandinAssembleStep, AFaultyListingLeavesTheLastGoodHexFile) {
+  TStandinFolders f;
+  f.Write("Demo.asm", "        RET ; $0000: 9508\n");
+  ASSERT_EQ(f.Run({f.File("Demo.asm"), "--assemble"}), kDone);
+  const std::string good = f.Read("Demo.hex");
+  ASSERT_NE(good.find("0895"), std::string::npos) << good;
+  EXPECT_FALSE(f.Exists("Demo.err"));
+
+  // The first line alone would make a hex file of its own.
+  f.Write("Demo.asm", "        NOP ; $0000: 0000\n        NOP ; $0011: 0000\n");
+  ASSERT_EQ(f.Run({f.File("Demo.asm"), "--assemble"}), kFaults);
+  EXPECT_EQ(f.Read("Demo.hex"), good);
+  const std::vector<TCompilerMessage> messages = ReadMessages(f.File("Demo.err"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Line, 1);
+  EXPECT_NE(messages[0].ErrStr.find("bad code address"), std::string::npos) << messages[0].ErrStr;
+}
 
 }  // namespace
 }  // namespace zarvo::standin::testing

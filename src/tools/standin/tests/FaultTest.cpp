@@ -97,6 +97,19 @@ const std::vector<TFaultCase> kFaultCases = {
      "program Demo;\nconst\n  A : array[0..4999] of byte = (0);\n  B : array[0..4999] of byte = (0);\nvar v : byte;\n"
      "begin\n  v := A[0] + B[0];\nend.\n",
      {}, {}, "Demo.pas", 4, 3, "constant \"B\" does not fit into the flash of mega88"},
+    // Variables are counted together from the start of the RAM ($0100-$04FF on a mega88),
+    // the processes' locals among them: the first past its last byte is named.
+    {"VariableLargerThanTheRam",
+     "program Demo;\nvar\n  big : array[0..60000] of byte;\n  x : byte;\nbegin\n  x := big[0];\nend.\n", {}, {},
+     "Demo.pas", 3, 3, "variable \"big\" does not fit into the RAM of mega88"},
+    {"VariableBehindAFullRam",
+     "program Demo;\nvar\n  full : array[0..1023] of byte;\n  x : byte;\nbegin\n  x := full[0];\nend.\n", {}, {},
+     "Demo.pas", 4, 3, "variable \"x\" does not fit into the RAM of mega88"},
+    {"ProcessLocalBehindTheUnitsVariables",
+     "program Demo;\nuses U;\nprocess Blink(32, 16 : iData);\nvar ticks : word;\nbegin\n  loop\n    inc(ticks);\n"
+     "  endloop;\nend;\nbegin\n  cells[0] := 1;\nend.\n",
+     {{"U", "unit U;\ninterface\nvar cells : array[0..1022] of byte;\nimplementation\nend.\n"}}, {}, "Demo.pas", 4, 5,
+     "variable \"ticks\" does not fit into the RAM of mega88"},
     {"TooManyIncludeDirectives", "program Demo;\n" + Repeated("{$I Empty.inc}\n", 1100) + "begin\nend.\n", {},
      {{"Empty.inc", ""}}, "Demo.pas", 1026, 1, "too many include directives (at most 1024)"},
     {"StringsJoinedPastTheLongestString",
@@ -149,6 +162,17 @@ TEST(StandinFaultsFile, AtMostTenLinesAndNoneLeftOnceTheSourceIsMended) {
   ASSERT_EQ(f.Run({f.File("Demo.ppro"), "--make"}), kDone);
   EXPECT_FALSE(f.Exists("Demo.err"));
   EXPECT_TRUE(f.Exists("Demo.u"));
+}
+
+TEST(StandinRam, AVariableMayEndOnTheLastByte) {
+  TStandinFolders f;
+  f.Project("program Demo;\nvar\n  full : array[0..1022] of byte;\n  x : byte;\nbegin\n  x := full[0];\nend.\n");
+  std::string messages;
+  ASSERT_EQ(f.Run({f.File("Demo.ppro"), "--make"}, &messages), kDone) << messages;
+  TLoadedSymbols s(f.File("Demo.pas"));
+  ASSERT_TRUE(s.found);
+  ASSERT_NE(s.Global("x"), nullptr);
+  EXPECT_EQ(s.Global("x")->vAdr, 0x04FF);
 }
 
 TEST(StandinFaultsFile, FollowsTheControlFilesNameAndDelimiters) {

@@ -1,6 +1,7 @@
 // The files installed with the stand-in agree with each other: the system library reads
 // without a fault, every library routine is in the function list with its declaration,
-// and the constant lists give the registers the addresses the library gives them.
+// the constant lists give the registers the addresses the library gives them, and the two
+// language files hold the same words.
 #include <map>
 
 #include "StandinTestSupport.h"
@@ -68,12 +69,20 @@ TEST(StandinInstallation, TheSystemLibraryAndTheFunctionListAgree) {
   for (const TSystemEntry& reg : mega88->registers) EXPECT_EQ(constants[reg.name], reg.value) << reg.name;
 }
 
-TEST(StandinInstallation, TheLanguageFileHoldsEveryReservedWord) {
-  const auto text = ReadWholeFile(kInstall + "/PASCAL.PAS.LNG");
-  ASSERT_TRUE(text.has_value());
+// The words of a language file, in file order: each line's text before its "|".
+std::vector<std::string> LanguageWords(const std::string& file) {
+  const std::string text = ReadWholeFile(kInstall + "/" + file).value_or("");
+  EXPECT_FALSE(text.empty()) << file;
   std::vector<std::string> words;
-  for (std::string_view line : SplitLines(*text))
+  for (std::string_view line : SplitLines(text))
     if (!line.empty()) words.emplace_back(Trim(line.substr(0, line.find('|'))));
+  return words;
+}
+
+TEST(StandinInstallation, TheLanguageFileHoldsEveryReservedWord) {
+  const std::vector<std::string> words = LanguageWords("PASCAL.PAS.LNG");
+  // The reserved-word list and the editor's language file name the same words.
+  EXPECT_EQ(LanguageWords("VOZeza.pas.lng"), words);
   for (const TReservedWord& reserved : ReservedWords()) {
     if (reserved.word == "|") continue;  // no word of its own in a file that splits at "|"
     EXPECT_NE(std::find(words.begin(), words.end(), reserved.word), words.end()) << reserved.word;
