@@ -14,13 +14,13 @@ namespace zarvo {
 namespace fs = std::filesystem;
 
 namespace {
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
 std::string EnvOr(const char* name, const std::string& fallback) {
   const char* value = std::getenv(name);
   return (value && *value) ? std::string(value) : fallback;
 }
 }  // namespace
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool IsAbsolutePath(const std::string& path) {
   if (path.size() >= 2 && path[1] == ':') return true;

@@ -11,6 +11,9 @@ inline constexpr char kPathSeparator = '\\';
 inline constexpr char kPathSeparator = '/';
 #endif
 
+// Either separator a stored path may use: "\" or "/".
+bool IsSeparator(char c);
+
 // True for "X:\..." / "X:/..." and for names starting with "/" or "\".
 bool IsAbsolutePath(const std::string& path);
 

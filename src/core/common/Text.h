@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarvo {
 
@@ -41,5 +42,9 @@ std::string Utf8Truncate(std::string_view text, std::size_t count);
 
 // ASCII letters upper-cased, every other character unchanged.
 std::string UpperCaseAscii(std::string_view text);
+
+// The lines of a text; "\r\n", "\n" and "\r" each end a line, and a break at the very end
+// opens no further, empty line.
+std::vector<std::string> SplitLines(std::string_view text);
 
 }  // namespace zarvo

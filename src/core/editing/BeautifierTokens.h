@@ -94,7 +94,9 @@ class TPascalTokenList {
   std::size_t maxTokens_;
 };
 
-// The columns a text takes: one per character, a UTF-8 sequence counting once.
+// The columns a text takes: one per character, a UTF-8 sequence counting once. Every byte
+// but a continuation byte counts, so the widths of two pieces of a line cut anywhere add
+// up to the width of the whole, which a column counted piece by piece relies on.
 int ColumnWidth(std::string_view text);
 
 // Letter case of ASCII letters: lower, upper, or lower with the first character upper;

@@ -1,14 +1,17 @@
 #include "editing/MemIniFile.h"
 
+#include <algorithm>
+
 #include "common/AtomicFile.h"
 #include "common/NumberText.h"
+#include "common/Paths.h"
 #include "common/Text.h"
 
 namespace zarvo {
 
 TMemIniFile::TMemIniFile(std::string fileName)
     : fileName_(std::move(fileName)), format_(NewFileFormat()) {
-  std::optional<std::string> bytes = ReadWholeFile(fileName_);
+  std::optional<std::string> bytes = ReadWholeFile(NativePath(fileName_));
   if (!bytes) return;
   std::optional<TDecodedText> decoded = DecodeText(std::move(*bytes));
   if (!decoded) return;
@@ -57,14 +60,27 @@ int TMemIniFile::ReadInteger(std::string_view section, std::string_view key,
 }
 
 void TMemIniFile::WriteString(std::string_view section, std::string_view key,
-                              std::string_view value) {
+                              std::string_view rawValue) {
+  // A name that could not be read back is refused; a line break in the value would end
+  // the entry early and put the rest on a line of its own, so it becomes a space.
+  const auto holdsBreak = [](std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+  };
+  section = Trim(section);
+  key = Trim(key);
+  if (section.empty() || key.empty() || holdsBreak(section) || holdsBreak(key) ||
+      key.find('=') != std::string_view::npos || key.front() == '[' || key.front() == ';')
+    return;
+  std::string value(rawValue);
+  std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+
   TSection* target = nullptr;
   for (TSection& s : sections_) {
     if (!EqualsNoCase(s.name, section)) continue;
     if (!target) target = &s;
     for (TLine& line : s.lines)
       if (!line.key.empty() && EqualsNoCase(line.key, key)) {
-        line.value = std::string(value);
+        line.value = std::move(value);
         return;
       }
   }
@@ -74,7 +90,7 @@ void TMemIniFile::WriteString(std::string_view section, std::string_view key,
   auto at = target->lines.end();
   while (at != target->lines.begin() && (at - 1)->key.empty() && Trim((at - 1)->value).empty())
     --at;
-  target->lines.insert(at, TLine{std::string(key), std::string(value)});
+  target->lines.insert(at, TLine{std::string(key), std::move(value)});
 }
 
 void TMemIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -100,7 +116,7 @@ std::string TMemIniFile::Text() const {
 }
 
 bool TMemIniFile::UpdateFile() const {
-  return WriteFileAtomically(fileName_, EncodeText(Text(), format_.encoding));
+  return WriteFileAtomically(NativePath(fileName_), EncodeText(Text(), format_.encoding));
 }
 
 }  // namespace zarvo

@@ -24,6 +24,8 @@ class TMemIniFile {
   // The value as a whole decimal number; the default when missing or not a number.
   int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
 
+  // Names that could not be read back (empty, holding a line break, a key holding "=" or
+  // starting with "[" or ";") are refused; line breaks inside the value become spaces.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int value);
 

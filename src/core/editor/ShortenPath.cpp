@@ -1,9 +1,9 @@
 #include "editor/ShortenPath.h"
 
+#include "common/Paths.h"
+
 namespace zarvo {
 namespace {
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 struct TPathParts {
   std::string drive;   // "C:" or empty

@@ -11,19 +11,31 @@ namespace {
 // Days from 30 Dec 1899 to 1 Jan 1970.
 constexpr double kUnixEpochDays = 25569.0;
 
+// The local clock's offset from UTC at `instant`, in seconds: the local calendar date and
+// time read as if they were UTC, less the instant itself. Daylight saving is included.
+long long LocalOffsetSeconds(std::time_t instant) {
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &instant);
+#else
+  localtime_r(&instant, &local);
+#endif
+  using namespace std::chrono;
+  const sys_days date = year(local.tm_year + 1900) / month(static_cast<unsigned>(local.tm_mon + 1)) /
+                        day(static_cast<unsigned>(local.tm_mday));
+  const auto localAsUtc = date.time_since_epoch() + hours(local.tm_hour) + minutes(local.tm_min) +
+                          seconds(local.tm_sec);
+  return duration_cast<seconds>(localAsUtc).count() - static_cast<long long>(instant);
+}
+
 }  // namespace
 
 TDateTime Now() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &seconds);
-#else
-  localtime_r(&seconds, &local);
-#endif
   // The stored value is local time, as the toolchain's programs write it.
-  const auto sinceEpoch = std::chrono::duration<double>(now.time_since_epoch()).count() + local.tm_gmtoff;
+  const double sinceEpoch = std::chrono::duration<double>(now.time_since_epoch()).count() +
+                            static_cast<double>(LocalOffsetSeconds(seconds));
   return kUnixEpochDays + sinceEpoch / 86400.0;
 }
 

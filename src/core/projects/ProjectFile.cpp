@@ -19,20 +19,22 @@ std::vector<TProjectPage> ReadProjectPages(const TIniEditor& project, const std:
   TStringList entries;
   project.ReadSection(kFilesSection, entries);
   const int count = std::min(static_cast<int>(entries.size()), kMaxFileEntries);
+  // Dozens of keys per page: they are looked up in one reading of the file.
+  const TIniSnapshot values = project.Snapshot();
   std::vector<TProjectPage> pages;
   for (int n = 0; n <= count / 3; ++n) {
     const std::string id = std::to_string(n);
-    const std::string file = project.ReadStr(kFilesSection, "File" + id, "");
+    const std::string file = values.ReadStr(kFilesSection, "File" + id, "");
     if (file.empty()) continue;
     TProjectPage page;
     page.file = ExpandProjectPath(file, projectFolder);
-    page.topLine = project.ReadInt(kFilesSection, "TopLine" + id, 1);
-    page.caretY = project.ReadInt(kFilesSection, "CaretY" + id, 1);
-    page.readOnly = project.ReadBool(kFilesSection, "ReadOnly" + id, false);
+    page.topLine = values.ReadInt(kFilesSection, "TopLine" + id, 1);
+    page.caretY = values.ReadInt(kFilesSection, "CaretY" + id, 1);
+    page.readOnly = values.ReadBool(kFilesSection, "ReadOnly" + id, false);
     const std::string marks = BookmarkSection(static_cast<std::size_t>(n));
     for (int b = 0; b < kBookmarks; ++b) {
-      const int x = project.ReadInt(marks, "BookMarkX" + std::to_string(b), 0);
-      const int y = project.ReadInt(marks, "BookMarkY" + std::to_string(b), 0);
+      const int x = values.ReadInt(marks, "BookMarkX" + std::to_string(b), 0);
+      const int y = values.ReadInt(marks, "BookMarkY" + std::to_string(b), 0);
       if (x != 0 || y != 0) page.bookmarks.push_back({b, y});
     }
     pages.push_back(std::move(page));
@@ -67,7 +69,8 @@ std::string ActiveProjectFile(const TIniEditor& project, const std::string& proj
   return file.empty() ? mainFile : ExpandProjectPath(file, projectFolder);
 }
 
-void CopyControlSettings(const TIniEditor& control, TIniBatch& project) {
+void CopyControlSettings(const TIniEditor& controlFile, TIniBatch& project) {
+  const TIniSnapshot control = controlFile.Snapshot();
   for (int i = 0; i <= 9; ++i) {
     const std::string key = "Path" + std::to_string(i);
     const std::string path = control.ReadStr("System Paths", key, "");
@@ -79,7 +82,7 @@ void CopyControlSettings(const TIniEditor& control, TIniBatch& project) {
                                                                    {"TRightDelim", &defaults.TRightDelim},
                                                                    {"NRightDelim", &defaults.NRightDelim}};
   for (const auto& [key, fallback] : delimiters)
-    project.WriteStr("Error_File", key, control.ReadStr("Delimiters", key, *fallback));
+    project.WriteStr("Error_File", key, control.ReadStr(kDelimitersSection, key, *fallback));
 }
 
 double AccountAfterSession(double curAccount, double loadedAt, double now) { return curAccount + (now - loadedAt); }

@@ -103,11 +103,52 @@ void TIniEditor::SetFileLocation(TFileLocation location) {
 
 std::string TIniEditor::ResolvedPath() const { return ResolveIniPath(FFileName, FFilePath); }
 
+TIniSnapshot::TIniSnapshot() = default;
+TIniSnapshot::TIniSnapshot(std::unique_ptr<TIniDocument> document) : document_(std::move(document)) {}
+TIniSnapshot::~TIniSnapshot() = default;
+TIniSnapshot::TIniSnapshot(TIniSnapshot&&) noexcept = default;
+TIniSnapshot& TIniSnapshot::operator=(TIniSnapshot&&) noexcept = default;
+
+std::string TIniSnapshot::ReadStr(const std::string& section, const std::string& entry,
+                                  const std::string& defaultValue) const {
+  if (section.empty() || entry.empty() || !document_) return defaultValue;
+  return CutValue(*document_, section, entry).value_or(defaultValue);
+}
+
+int32_t TIniSnapshot::ReadInt(const std::string& section, const std::string& entry,
+                              int32_t defaultValue) const {
+  const std::string text = ReadStr(section, entry, std::to_string(defaultValue));
+  return ParseInt32(text).value_or(defaultValue);
+}
+
+bool TIniSnapshot::ReadBool(const std::string& section, const std::string& entry,
+                            bool defaultValue) const {
+  const std::string text = ReadStr(section, entry, defaultValue ? "True" : "False");
+  const std::string upper = UpperCaseAscii(text);
+  return upper == "TRUE" || upper == "YES" || text == "1";
+}
+
+double TIniSnapshot::ReadReal(const std::string& section, const std::string& entry,
+                              double defaultValue) const {
+  const std::string text = ReadStr(section, entry, FormatReal(defaultValue));
+  return ParseReal(text).value_or(defaultValue);
+}
+
+std::string TIniSnapshot::ReadChar(const std::string& section, const std::string& entry,
+                                   const std::string& defaultValue) const {
+  const std::string text = ReadStr(section, entry, defaultValue);
+  return text.empty() ? defaultValue : Utf8Truncate(text, 1);
+}
+
+TIniSnapshot TIniEditor::Snapshot() const {
+  if (FFileName.empty()) return TIniSnapshot();
+  return TIniSnapshot(ReadDocument(ResolvedPath()));
+}
+
+// Each keyed read is a snapshot of one key, so both ways of reading follow the same rules.
 std::string TIniEditor::ReadStr(const std::string& section, const std::string& entry,
                                 const std::string& defaultValue) const {
-  if (section.empty() || entry.empty() || FFileName.empty()) return defaultValue;
-  const auto document = ReadDocument(ResolvedPath());
-  return document ? CutValue(*document, section, entry).value_or(defaultValue) : defaultValue;
+  return Snapshot().ReadStr(section, entry, defaultValue);
 }
 
 void TIniEditor::WriteStr(const std::string& section, const std::string& entry,
@@ -119,8 +160,7 @@ void TIniEditor::WriteStr(const std::string& section, const std::string& entry,
 
 int32_t TIniEditor::ReadInt(const std::string& section, const std::string& entry,
                             int32_t defaultValue) const {
-  const std::string text = ReadStr(section, entry, std::to_string(defaultValue));
-  return ParseInt32(text).value_or(defaultValue);
+  return Snapshot().ReadInt(section, entry, defaultValue);
 }
 
 void TIniEditor::WriteInt(const std::string& section, const std::string& entry, int32_t value) {
@@ -129,9 +169,7 @@ void TIniEditor::WriteInt(const std::string& section, const std::string& entry, 
 
 bool TIniEditor::ReadBool(const std::string& section, const std::string& entry,
                           bool defaultValue) const {
-  const std::string text = ReadStr(section, entry, defaultValue ? "True" : "False");
-  const std::string upper = UpperCaseAscii(text);
-  return upper == "TRUE" || upper == "YES" || text == "1";
+  return Snapshot().ReadBool(section, entry, defaultValue);
 }
 
 void TIniEditor::WriteBool(const std::string& section, const std::string& entry, bool value) {
@@ -140,8 +178,7 @@ void TIniEditor::WriteBool(const std::string& section, const std::string& entry,
 
 double TIniEditor::ReadReal(const std::string& section, const std::string& entry,
                             double defaultValue) const {
-  const std::string text = ReadStr(section, entry, FormatReal(defaultValue));
-  return ParseReal(text).value_or(defaultValue);
+  return Snapshot().ReadReal(section, entry, defaultValue);
 }
 
 void TIniEditor::WriteReal(const std::string& section, const std::string& entry, double value) {
@@ -150,8 +187,7 @@ void TIniEditor::WriteReal(const std::string& section, const std::string& entry,
 
 std::string TIniEditor::ReadChar(const std::string& section, const std::string& entry,
                                  const std::string& defaultValue) const {
-  const std::string text = ReadStr(section, entry, defaultValue);
-  return text.empty() ? defaultValue : Utf8Truncate(text, 1);
+  return Snapshot().ReadChar(section, entry, defaultValue);
 }
 
 void TIniEditor::WriteChar(const std::string& section, const std::string& entry,

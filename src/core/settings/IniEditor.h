@@ -4,6 +4,7 @@
 // it at once, so two instances on one file always see each other's writes.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,29 @@ class TIniBatch {
   std::vector<std::function<bool(TIniDocument&)>> edits_;
 };
 
+// A file's values read in one go, for callers that look up many keys: each reader answers
+// as TIniEditor's reader of the same name would have at the moment the file was read.
+class TIniSnapshot {
+ public:
+  TIniSnapshot();  // no file: every reader gives its default
+  ~TIniSnapshot();
+  TIniSnapshot(TIniSnapshot&&) noexcept;
+  TIniSnapshot& operator=(TIniSnapshot&&) noexcept;
+
+  std::string ReadStr(const std::string& section, const std::string& entry,
+                      const std::string& defaultValue) const;
+  int32_t ReadInt(const std::string& section, const std::string& entry, int32_t defaultValue) const;
+  bool ReadBool(const std::string& section, const std::string& entry, bool defaultValue) const;
+  double ReadReal(const std::string& section, const std::string& entry, double defaultValue) const;
+  std::string ReadChar(const std::string& section, const std::string& entry,
+                       const std::string& defaultValue) const;
+
+ private:
+  friend class TIniEditor;
+  explicit TIniSnapshot(std::unique_ptr<TIniDocument> document);
+  std::unique_ptr<TIniDocument> document_;
+};
+
 class TIniEditor {
  public:
   // Values read back are cut to this many characters.
@@ -51,6 +75,9 @@ class TIniEditor {
 
   // The file every keyed operation works on (base folder, leading "\" rule, ".INI" rule).
   std::string ResolvedPath() const;
+
+  // The file as it is now, read once; the keyed readers below each read it afresh.
+  TIniSnapshot Snapshot() const;
 
   std::string ReadStr(const std::string& section, const std::string& entry,
                       const std::string& defaultValue) const;

@@ -39,9 +39,10 @@ std::vector<std::string> InterruptEntries(const TIniEditor& project) {
   // millions must not hang the load).
   TStringList keys;
   project.ReadSection("Interrupts", keys);
-  const int count = std::min<int>(project.ReadInt("Interrupts", "count", 0), static_cast<int>(keys.size()));
+  const TIniSnapshot values = project.Snapshot();
+  const int count = std::min<int>(values.ReadInt("Interrupts", "count", 0), static_cast<int>(keys.size()));
   for (int i = 1; i <= count; ++i) {
-    const std::string name = project.ReadStr("Interrupts", std::to_string(i), "");
+    const std::string name = values.ReadStr("Interrupts", std::to_string(i), "");
     entries.push_back("Interrupt " + name + "=Interrupt Interrupt " + name + ";");
   }
   return entries;

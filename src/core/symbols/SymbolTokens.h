@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "common/Text.h"  // SplitLines, for the lines these readers work on
 
 namespace zarvo {
 
@@ -50,9 +51,6 @@ TArgument Argument(std::string_view line, int n);
 // The source line at the end of a declaration: past any ","-fields, ";" and a number.
 // False, with line unchanged, when the line has none.
 bool TakeLineNumber(TSymbolCursor& c, int32_t& line);
-
-// The lines of a text; "\r\n", "\n" and "\r" each end a line.
-std::vector<std::string> SplitLines(std::string_view text);
 
 // ASCII letter case ignored; pattern is upper case.
 bool StartsWithUpper(std::string_view text, std::string_view pattern);

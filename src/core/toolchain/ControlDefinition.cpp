@@ -48,7 +48,7 @@ constexpr TRowKey kRowKeys[kControlRowCount] = {
     {kControlsSection, "DisAsm", TRowRule::MarkerOrDots},
     {kControlsSection, "Optimiser", TRowRule::Always},
     {kControlsSection, "RomSim", TRowRule::Always},
-    {kDiverseSection, "Language", TRowRule::Language},
+    {kDiverse, "Language", TRowRule::Language},
     {kControlsSection, "ErrorFile", TRowRule::Unchanged},
     {kControlsSection, "HelpFile", TRowRule::MarkerOrDots},
     {kControlsSection, "Template", TRowRule::MarkerOrDots},
@@ -85,8 +85,6 @@ std::string RowText(const std::string& text, TRowRule rule, const std::string& h
   }
   return text;
 }
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 // Path characters match as the platform's file names do.
 bool SameCharacter(char a, char b) {
@@ -163,7 +161,7 @@ TControlValues ReadControl(const TIniEditor& controlIni, const std::string& home
   for (const TDocument& document : Documents())
     values.DOCs[document.key] =
         controlIni.ReadStr(kDocsSection, document.key, DefaultDocumentPath(homePath, document));
-  values.Language = controlIni.ReadStr(kDiverseSection, "Language", "");
+  values.Language = controlIni.ReadStr(kDiverse, "Language", "");
   values.errorDelimiters = ReadDelimiters(controlIni, TErrorDelimiters{});
   values.commentDelimiters = ReadCommentDelimiters(controlIni);
   return values;
@@ -176,7 +174,7 @@ TControlDialogValues ReadControlRows(const TIniEditor& controlIni, const std::st
     const std::string text = controlIni.ReadStr(key.section, key.key, row == crDOSpath ? "false" : "");
     values.rows[row] = RowText(text, key.rule, homePath);
   }
-  values.MaskString = controlIni.ReadStr(kDiverseSection, "FileMasks", "");
+  values.MaskString = controlIni.ReadStr(kDiverse, "FileMasks", "");
   values.SimWait = controlIni.ReadBool(kWaitsSection, "SimulatorW", true);
   values.DebugWait = controlIni.ReadBool(kWaitsSection, "DebugW", true);
   values.RomSimWait = controlIni.ReadBool(kWaitsSection, "RomSimW", true);
@@ -189,7 +187,7 @@ void SaveControl(TIniEditor& controlIni, const std::string& homePath, const TCon
   TIniBatch batch;
   for (const std::size_t row : kRowWriteOrder)
     batch.WriteStr(kRowKeys[row].section, kRowKeys[row].key, RelativeToHome(values.rows[row], homePath));
-  batch.WriteStr(kDiverseSection, "FileMasks", values.MaskString);
+  batch.WriteStr(kDiverse, "FileMasks", values.MaskString);
   batch.WriteBool(kWaitsSection, "SimulatorW", values.SimWait);
   batch.WriteBool(kWaitsSection, "DebugW", values.DebugWait);
   batch.WriteBool(kWaitsSection, "RomSimW", values.RomSimWait);

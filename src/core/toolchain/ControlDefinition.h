@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "settings/IdeConfiguration.h"
 #include "settings/IniEditor.h"
 
 namespace zarvo {
@@ -47,7 +48,7 @@ inline const ToolRec& ToolOf(const TToolTable& tools, TTools tool) {
 }
 
 inline constexpr const char* kControlsSection = "Controls";
-inline constexpr const char* kDiverseSection = "Diverse";
+// The control file's "Diverse" section shares kDiverse with the IDE configuration.
 inline constexpr const char* kWaitsSection = "Waits";
 inline constexpr const char* kDelimitersSection = "Delimiters";
 // "|2|8|7": compile, fast-optimise, assemble.

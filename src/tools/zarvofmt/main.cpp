@@ -15,6 +15,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/Paths.h"
+#include "common/Text.h"
 #include "common/TextCodec.h"
 #include "editing/BeautifierEngine.h"
 #include "editing/BeautifierSettings.h"
@@ -84,20 +85,6 @@ std::optional<TOptions> ParseArguments(const std::vector<std::string_view>& args
   return options;
 }
 
-// Lines as the editor holds them: split at CR LF, LF or a lone CR.
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n' && text[i] != '\r') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
-  return lines;
-}
-
 class TFormatter {
  public:
   TFormatter(const TCodeFormatterSettings& settings, bool include) : include_(include) {
@@ -115,6 +102,7 @@ class TFormatter {
       return std::nullopt;
     }
     if (IsTooShortToFormat(decoded->text)) return bytes;
+    // Lines as the editor holds them: a lone CR ends one too.
     std::vector<std::string> lines = SplitLines(decoded->text);
     if (!engine_.Execute(lines)) return std::nullopt;
     const std::string_view lineBreak = LineBreak(decoded->format.lineEnding);

@@ -301,7 +301,7 @@ void TSysAdmin::showEvent(QShowEvent* event) {
   ExtField->hide();
 
   FillLanguageBox();
-  const QString language = Q(FControlIni.ReadStr(kDiverseSection, "Language", ""));
+  const QString language = Q(FControlIni.ReadStr(kDiverse, "Language", ""));
   if (!language.isEmpty())
     for (int i = 0; i < LangBox->count(); ++i)
       if (EqualsNoCase(LangBox->item(i)->text().toStdString(), language.toStdString())) {

@@ -75,5 +75,21 @@ TEST(TextTest, UpperCaseAsciiLeavesOtherLettersAlone) {
   EXPECT_EQ(UpperCaseAscii("yes é"), "YES é");
 }
 
+TEST(TextTest, SplitLinesEndsALineAtEachKindOfBreak) {
+  using TLines = std::vector<std::string>;
+  const struct {
+    const char* text;
+    TLines lines;
+  } cases[] = {
+      {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"a\r\rb\r", {"a", "", "b"}},      // two lone CRs are two breaks, not one
+      {"a\n\r\nb", {"a", "", "b"}},      // LF then CR LF
+      {"\r\n", {""}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}
+
 }  // namespace
 }  // namespace zarvo

@@ -179,5 +179,34 @@ TEST(MemIniFileTest, ValuesAreFoundWithoutRegardToCaseAndNewKeysJoinTheirSection
   EXPECT_EQ(folder.Read("m.ini"), ini.Text());
 }
 
+TEST(MemIniFileTest, WritesThatCouldNotBeReadBackAreMendedOrRefused) {
+  TempFolder folder;
+  folder.Write("m.ini", "[A]\nx=1\n");
+  TMemIniFile ini(folder.File("m.ini"));
+  ini.WriteString("A", "x", "one\r\n[B]\nz=2");
+  for (const char* key : {"", "k=v", "[k", ";k", "k\nz"}) ini.WriteString("A", key, "refused");
+  ini.WriteString("A\n[C]", "k", "refused");
+  ini.WriteString(" ", "k", "refused");
+  EXPECT_EQ(ini.Text(), "[A]\nx=one  [B] z=2\n");
+  ASSERT_TRUE(ini.UpdateFile());
+
+  const TMemIniFile reread(folder.File("m.ini"));
+  EXPECT_EQ(reread.ReadString("A", "x", "?"), "one  [B] z=2");
+  EXPECT_EQ(reread.ReadString("B", "z", "?"), "?");
+}
+
+TEST(MemIniFileTest, StoredPathsWithEitherSeparatorOpenTheFile) {
+  TempFolder folder;
+  folder.Write("m.ini", "[A]\nx=1\n");
+  const std::string path = folder.Path() + "m.ini";
+  std::string otherSeparators = path;
+  for (char& c : otherSeparators) c = c == '/' ? '\\' : c == '\\' ? '/' : c;
+  TMemIniFile ini(otherSeparators);
+  EXPECT_EQ(ini.ReadString("A", "x", "?"), "1");
+  ini.WriteInteger("A", "x", 2);
+  ASSERT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(folder.Read("m.ini"), "[A]\nx=2\n");
+}
+
 }  // namespace
 }  // namespace zarvo

@@ -1,5 +1,9 @@
 #include "projects/ProjectFile.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "../TempFolder.h"
@@ -69,6 +73,35 @@ TEST(ProjectFile, WorkingTimeAddsTheSession) {
   EXPECT_EQ(FormatDateTime(45000.5), "15.03.23 12:00:00");
   EXPECT_EQ(FormatDateTime(2.25), "01.01.00 06:00:00");
   EXPECT_GT(Now(), 45000.0);
+}
+
+// Puts the process in a time zone for the life of the object, then restores the old one.
+class TScopedTimeZone {
+ public:
+  explicit TScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~TScopedTimeZone() {
+    old_ ? setenv("TZ", old_->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(ProjectFile, NowIsTheLocalClock) {
+  const struct {
+    const char* zone;  // POSIX form: the offset is the one to add to local time to get UTC
+    double hoursAheadOfUtc;
+  } cases[] = {{"UTC0", 0}, {"<+0530>-5:30", 5.5}, {"<-08>8", -8}, {"<+14>-14", 14}};
+  for (const auto& c : cases) {
+    TScopedTimeZone zone(c.zone);
+    const double utc = 25569.0 + static_cast<double>(std::time(nullptr)) / 86400.0;
+    EXPECT_NEAR(Now() - utc, c.hoursAheadOfUtc / 24.0, 2.0 / 86400.0) << c.zone;
+  }
 }
 
 TEST(ProjectPaths, MarkersSamplesAndRelativePaths) {

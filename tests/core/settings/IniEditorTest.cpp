@@ -338,5 +338,74 @@ TEST_F(IniEditorTest, NamesMatchWithoutRegardToLetterCase) {
   EXPECT_EQ(folder.Read("test.ini"), "[Größe]\nÄrger=1\n\n[grösse]\nÄRGER=2\n");
 }
 
+// The reads a tricky file is put to, each as text, through either kind of reader.
+template <class TReader>
+std::vector<std::string> TrickyReads(const TReader& r) {
+  const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+  return {
+      r.ReadStr("FILES", "file1", "?"),          // names in another letter case
+      r.ReadStr("Files", "Quoted", "?"),         // a quoted empty value
+      r.ReadStr("Files", "Half", "?"),           // one quote alone stays
+      r.ReadStr("Files", "Long", "?"),           // quotes go first, then the cut
+      r.ReadStr("Files", "dup", "?"),            // the first of two keys
+      r.ReadStr("Files", "Late", "?"),           // in the second section of that name
+      r.ReadStr("Files", "", "?"),               // no entry name
+      r.ReadStr("GRÖßE", "äRGER", "?"),
+      std::to_string(r.ReadInt("Files", "TopLine1", -7)),
+      std::to_string(r.ReadInt("Files", "CaretY1", -7)),
+      std::to_string(r.ReadInt("Files", "Big", -7)),
+      std::to_string(r.ReadInt("Files", "Quoted", -7)),
+      std::to_string(r.ReadInt("Files", "missing", 42)),
+      flag(r.ReadBool("Files", "ReadOnly1", false)),
+      flag(r.ReadBool("Files", "Quoted", true)),
+      flag(r.ReadBool("Files", "missing", true)),
+      std::to_string(r.ReadReal("Files", "Comma", 7.5)),
+      std::to_string(r.ReadReal("Files", "Point", 7.5)),
+      r.ReadChar("Files", "Char", "?"),
+      r.ReadChar("Files", "Quoted", "?"),
+  };
+}
+
+TEST_F(IniEditorTest, OneReadingOfTheFileAnswersAsTheKeyedReaders) {
+  const std::string longValue = std::string(299, 'x') + "é";
+  folder.Write("test.ini",
+               "[Files]\r\n"
+               " file1 = \"quoted value\" \r\n"
+               "Quoted=\"\"\n"
+               "Half=\"open\n"
+               "Long=\"" + longValue + "\"\n"
+               "dup=first\nDUP=second\n"
+               "TopLine1 = 12abc\nCaretY1=$1F\nBig=2147483648\n"
+               "ReadOnly1 = yes\nComma=1,5\nPoint=2.5\nChar=€uro\n"
+               "[files]\nLate=hidden\n"
+               "[Größe]\nÄrger=1\n");
+  const std::vector<std::string> expected = {
+      "quoted value", "", "\"open", std::string(255, 'x'), "first", "?", "?", "1",
+      "-7", "31", "-7", "-7", "42",
+      "true", "false", "true",
+      "7.500000", "2.500000",
+      "€", "?",
+  };
+  const TIniSnapshot snapshot = ini.Snapshot();
+  EXPECT_EQ(TrickyReads(snapshot), expected);
+  EXPECT_EQ(TrickyReads(ini), expected);
+
+  // The snapshot keeps what it read; the keyed readers see the change.
+  ini.WriteStr("Files", "File1", "changed");
+  EXPECT_EQ(snapshot.ReadStr("Files", "File1", "?"), "quoted value");
+  EXPECT_EQ(ini.ReadStr("Files", "File1", "?"), "changed");
+}
+
+TEST_F(IniEditorTest, SnapshotWithoutAFileGivesEveryDefault) {
+  TIniEditor unnamed;
+  TIniEditor missing = EditorOn(folder.File("none.ini"));
+  for (const TIniEditor* editor : {&unnamed, &missing}) {
+    const TIniSnapshot snapshot = editor->Snapshot();
+    EXPECT_EQ(snapshot.ReadStr("S", "k", "d"), "d");
+    EXPECT_EQ(snapshot.ReadInt("S", "k", 3), 3);
+    EXPECT_TRUE(snapshot.ReadBool("S", "k", true));
+  }
+}
+
 }  // namespace
 }  // namespace zarvo

@@ -4,6 +4,7 @@
 
 #include "../TempFolder.h"
 #include "SymbolTestSupport.h"
+#include "common/Text.h"
 #include "symbols/SymbolTokens.h"
 
 namespace zarvo {

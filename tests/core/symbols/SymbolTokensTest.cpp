@@ -90,11 +90,5 @@ TEST(SymbolTokens, ArgumentsOfCodeRecords) {
   EXPECT_EQ(Argument("LINE", 2).text, "");
 }
 
-TEST(SymbolTokens, LinesEndAtAnyBreak) {
-  EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_EQ(SplitLines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
-  EXPECT_TRUE(SplitLines("").empty());
-}
-
 }  // namespace
 }  // namespace zarvo
