@@ -250,6 +250,10 @@ void TIniBatch::WriteBool(const std::string& section, const std::string& entry, 
   WriteStr(section, entry, value ? "True" : "False");
 }
 
+void TIniBatch::WriteReal(const std::string& section, const std::string& entry, double value) {
+  WriteStr(section, entry, FormatReal(value));
+}
+
 void TIniBatch::EraseSection(const std::string& section) {
   if (section.empty()) return;
   edits_.push_back([=](TIniDocument& document) { return document.EraseSection(section); });

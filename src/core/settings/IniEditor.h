@@ -28,6 +28,7 @@ class TIniBatch {
   void WriteStr(const std::string& section, const std::string& entry, const std::string& value);
   void WriteInt(const std::string& section, const std::string& entry, int32_t value);
   void WriteBool(const std::string& section, const std::string& entry, bool value);
+  void WriteReal(const std::string& section, const std::string& entry, double value);
   void EraseSection(const std::string& section);
   void EraseEntry(const std::string& section, const std::string& entry);
 

@@ -10,7 +10,6 @@
 #include "ProjectInput.h"
 #include "Scanner.h"
 #include "common/AtomicFile.h"
-#include "common/NumberText.h"
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "projects/DateTimes.h"
@@ -111,7 +110,7 @@ void WriteProjectEntries(const TCompilation& c, const TProjectInput& project) {
     if (d.kind == TDeclKind::Interrupt && d.hasBody) names.push_back(d.name);
   batch.WriteInt("Interrupts", "count", static_cast<int32_t>(names.size()));
   for (std::size_t i = 0; i < names.size(); ++i) batch.WriteStr("Interrupts", std::to_string(i + 1), names[i]);
-  batch.WriteStr("MainParams", "LastCompile", FormatReal(Now()));
+  batch.WriteReal("MainParams", "LastCompile", Now());
   TIniEditor ini;
   ini.SetFileLocation(TFileLocation::PathInFileName);
   ini.SetFileName(project.projectFile);

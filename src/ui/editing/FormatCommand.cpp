@@ -3,7 +3,6 @@
 // caret and top line stay where they were.
 #include <QApplication>
 #include <QThread>
-#include <QToolButton>
 
 #include "app/MessageDlg.h"
 #include "app/ZarvoMain.h"
@@ -42,8 +41,7 @@ void TwoBeeps() {
 }  // namespace
 
 void TZarvoMainForm::FormatBtnClick() {
-  QToolButton* button = findChild<QToolButton*>(QStringLiteral("FormatBtn"));
-  if (!HaveEditor() || (button && !button->isEnabled()) || CurEditor()->isReadOnly()) {
+  if (!HaveEditor() || !FindCommand(QStringLiteral("FormatBtnAction"))->isEnabled() || CurEditor()->isReadOnly()) {
     QApplication::beep();
     return;
   }

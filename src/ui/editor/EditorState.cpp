@@ -67,6 +67,8 @@ void TZarvoMainForm::UpdateButtons() {
   Enable("SaveBtnAction", EditorsPageCtrl()->count() > 0);
   Enable("WizzBtnAction", !Control.AppWizzard.empty());
   Enable("JumpBackBtnAction", Slot().Jumps.JumpIdx != 0);
+  // Only program and unit sources are formatted; an include file has no header to go by.
+  Enable("FormatBtnAction", editor && (CurExt == QLatin1String(".PAS") || CurExt == QLatin1String(".PPAS")));
   Enable("InsertFile1", editor);
   Enable("GotoLine1", editor);
   Enable("UndoBtnAction", editor && ed->isUndoAvailable());
@@ -99,7 +101,7 @@ void TZarvoMainForm::UpdateStatusLine() {
     Panels[4]->setText(QStringLiteral("Lines: %1").arg(ed->lines()));
     Panels[5]->setText(QStringLiteral("Top: %1").arg(ed->firstVisibleLine()));
     Panels[6]->setText(ed->FileClass() == TFileClass::PascalSource
-                           ? QStringLiteral("Bytes: %1").arg(ed->text().size())
+                           ? QStringLiteral("Bytes: %1").arg(ed->length())
                            : QStringLiteral("Bytes: ---"));
     Panels[7]->setText(ed->overwriteMode() ? QStringLiteral("Overwrite") : QStringLiteral("Insert"));
   }

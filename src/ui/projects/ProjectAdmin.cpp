@@ -25,7 +25,6 @@
 #include "app/FileDialogs.h"
 #include "app/MessageDlg.h"
 #include "app/ZarvoMain.h"
-#include "common/NumberText.h"
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "editor/ShortenPath.h"
@@ -571,10 +570,10 @@ void TProjectAdmin::SaveProjParams(bool prompt) {
   const std::string mainFile = FileNameOf(S(MainFileEdit->text()));
   if (!EqualsNoCase(FileNameOf(project.ReadStr(kMainParams, "MainFile", "")), mainFile))
     values.WriteStr(kMainParams, "MainFile", mainFile);
-  values.WriteStr(kMainParams, "FirstAccess", FormatReal(slot.FirstAccess));
-  values.WriteStr(kMainParams, "LastAccess", FormatReal(slot.LastAccess));
-  values.WriteStr(kMainParams, "CurAccount", FormatReal(slot.CurAccount));
-  values.WriteStr(kMainParams, "TotAccount", FormatReal(slot.TotAccount));
+  values.WriteReal(kMainParams, "FirstAccess", slot.FirstAccess);
+  values.WriteReal(kMainParams, "LastAccess", slot.LastAccess);
+  values.WriteReal(kMainParams, "CurAccount", slot.CurAccount);
+  values.WriteReal(kMainParams, "TotAccount", slot.TotAccount);
   values.WriteBool("SCCS", "$MainFile", true);
   project.Apply(values);
 

@@ -193,20 +193,18 @@ void TZarvoMainForm::SaveProject() {
   slot.CurAccount = AccountAfterSession(slot.CurAccount, slot.ProjStartToday, now);
   slot.ProjStartToday = now;
 
+  // One batch: the project file is rewritten once per save.
   TIniBatch batch;
   WriteProjectPages(batch, pages, active ? S(active->FileName()) : std::string(), S(slot.ProjPath));
-  TIniEditor& project = *slot.ProjectIni;
-  project.Apply(batch);
-  project.WriteReal(kMainParams, "LastAccess", now);
-  project.WriteReal(kMainParams, "CurAccount", slot.CurAccount);
-  project.WriteReal(kMainParams, "TotAccount", slot.TotAccount);
-  TIniBatch flags;
-  flags.WriteBool(kMainParams, "UnusedVarsX", slot.ShowUnused);
-  flags.WriteBool(kMainParams, "UnusedProcsX", slot.ShowUnusedP);
-  flags.WriteBool(kMainParams, "WarningsX", slot.ShowWarnings);
-  flags.WriteBool(kMainParams, "FoldingToggle", false);
-  flags.WriteBool(kMainParams, "ReadOnly", slot.ReadOnly);
-  project.Apply(flags);
+  batch.WriteReal(kMainParams, "LastAccess", now);
+  batch.WriteReal(kMainParams, "CurAccount", slot.CurAccount);
+  batch.WriteReal(kMainParams, "TotAccount", slot.TotAccount);
+  batch.WriteBool(kMainParams, "UnusedVarsX", slot.ShowUnused);
+  batch.WriteBool(kMainParams, "UnusedProcsX", slot.ShowUnusedP);
+  batch.WriteBool(kMainParams, "WarningsX", slot.ShowWarnings);
+  batch.WriteBool(kMainParams, "FoldingToggle", false);
+  batch.WriteBool(kMainParams, "ReadOnly", slot.ReadOnly);
+  slot.ProjectIni->Apply(batch);
 }
 
 void TZarvoMainForm::CloseProjFiles() {

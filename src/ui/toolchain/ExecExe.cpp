@@ -25,24 +25,22 @@ TExecExe::TExecExe(QWidget* owner) : QObject(owner), owner_(owner) {}
 bool TExecExe::StartExe() {
   const TProcessCommand command = SplitCommandLine(ExeName.toStdString());
   if (command.program.empty()) return false;
-  // A tool that is not waited for outlives this launcher: it belongs to the owner form.
-  auto* process = new QProcess(owner_);
-  PrepareProcess(*process, command.program, command.arguments, WorkDir);
+  QProcess process;
+  PrepareProcess(process, command.program, command.arguments, WorkDir);
   const int niceness = NicenessOf(Priority);
-  process->setChildProcessModifier([niceness] {
-    if (niceness != 0) setpriority(PRIO_PROCESS, 0, niceness);
-  });
-  process->start();
-  if (!process->waitForStarted()) {
-    delete process;
-    return false;
-  }
   if (!WaitExe) {
-    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    // A utility that is not waited for runs on its own and outlives the IDE.
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) return false;
+    if (niceness != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(pid), niceness);
     return true;
   }
-  WaitForTool(*process, QFileInfo(QString::fromStdString(command.program)).fileName(), 20);
-  delete process;
+  process.setChildProcessModifier([niceness] {
+    if (niceness != 0) setpriority(PRIO_PROCESS, 0, niceness);
+  });
+  process.start();
+  if (!process.waitForStarted()) return false;
+  WaitForTool(process, QFileInfo(QString::fromStdString(command.program)).fileName(), 20);
   if (owner_) owner_->repaint();
   return true;
 }

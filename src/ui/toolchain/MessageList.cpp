@@ -50,6 +50,8 @@ void TZarvoMainForm::ResetMessages() {
 
 bool TZarvoMainForm::AcceptMessage(const TCompilerMessage& message, bool JumpTo) {
   tProjRec& slot = Slot();
+  // Messages that find no page still take a place; the list has room for so many only.
+  if (slot.CurError + 1 >= static_cast<int>(slot.ErrorList.size())) return false;
   ++slot.CurError;
   QString file = Q(message.fName);
   if (!message.pcu) {

@@ -111,7 +111,7 @@ class FormatCommandTest : public QObject {
   void aTextWithoutHeaderIsFormattedAsIncludeOnlyWhenAnswered() {
     QFETCH(int, answer);
     QFETCH(QString, result);
-    TSyntMemo* editor = Open("part.inc", "x:=1;\ny:=2;\n");
+    TSyntMemo* editor = Open("part.pas", "x:=1;\ny:=2;\n");
     boxes->answer = QMessageBox::StandardButton(answer);
     form->FormatBtnClick();
     QCOMPARE(boxes->texts.first(), QStringLiteral(" No Program/Unit header found \r assume as inlude ?"));
@@ -124,6 +124,24 @@ class FormatCommandTest : public QObject {
     form->FormatBtnClick();
     QCOMPARE(editor->text(), QStringLiteral("x:=1"));
     QVERIFY(boxes->texts.isEmpty());
+  }
+
+  void onlyProgramAndUnitSourcesAreFormatted_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("formatted");
+    QTest::newRow("pas") << "a.pas" << true;
+    QTest::newRow("ppas") << "a.PPAS" << true;
+    QTest::newRow("inc") << "a.inc" << false;
+    QTest::newRow("asm") << "a.asm" << false;
+  }
+
+  void onlyProgramAndUnitSourcesAreFormatted() {
+    QFETCH(QString, file);
+    QFETCH(bool, formatted);
+    TSyntMemo* editor = Open(file, kUnformatted);
+    QCOMPARE(form->FindCommand("FormatBtnAction")->isEnabled(), formatted);
+    form->FormatBtnClick();
+    QCOMPARE(editor->text() == kFormatted, formatted);
   }
 };
 

@@ -50,13 +50,17 @@ class ExecExeTest : public QObject {
     QCOMPARE(report, (QStringList{home.File("work dir"), niceness, "a b"}));
   }
 
-  void anUnwaitedToolRunsOnAfterTheStart() {
-    TExecExe exe(&owner);
-    exe.ExeName = Tool(0.5);
-    exe.WorkDir = home.Path();
-    QVERIFY(exe.StartExe());
+  void anUnwaitedToolRunsOnAfterTheStartAtItsPriority() {
+    {
+      TExecExe exe(&owner);
+      exe.ExeName = Tool(0.5);
+      exe.WorkDir = home.Path();
+      exe.Priority = tPriority::prLow;
+      QVERIFY(exe.StartExe());
+    }  // the launcher is gone; the tool runs on
     QVERIFY(!QFile::exists(home.File("report.txt")));
     QTRY_VERIFY(QFile::exists(home.File("report.txt")));
+    QTRY_COMPARE(QString::fromUtf8(home.Read("report.txt")).split('\n').value(1), QStringLiteral("19"));
   }
 
   void aProgramThatCannotStartGivesFalse() {

@@ -109,6 +109,17 @@ class ToolLaunchTest : public QObject {
     QCOMPARE(editor->GetErrorCount(), 0);
   }
 
+  void unusedHintsWithoutAPageToShowThemStayWithinTheList() {
+    QByteArray hints;
+    for (int i = 0; i < 40; ++i) hints += home->File("blinky/gone.pas").toUtf8() + "*1,1# : Information: x never used\n";
+    hints += home->File("blinky/blinky.pas").toUtf8() + "*2,5# : Information: x never used\n";
+    home->Write("blinky/blinky.unuv", hints);
+    form->Slot().ShowUnused = form->Slot().ShowUnusedP = form->Slot().ShowWarnings = true;
+    while (form->EditorsPageCtrl()->count() > 0) form->CloseFileClick();
+    form->CheckForUnused(true);
+    QVERIFY(form->Slot().CurError < int(form->Slot().ErrorList.size()));
+  }
+
   void aMissingToolIsReportedAndNothingRuns() {
     QFile::remove(home->File("optimiser.sh"));
     QVERIFY(!form->SetupTool(TTools::PostProc, "PostProcessor", true));
