@@ -115,7 +115,6 @@ class TZarvoMainForm : public QMainWindow {
   TNoNameSet NoNameSet;
   bool closing = false;     // a page is being closed
   bool ClosingAll = false;  // all pages are being closed
-  int SourceTab = -1;
 
   tProjRec& Slot() { return ProjRecs[CurrentSlot]; }
   QTabWidget* EditorsPageCtrl() { return Slot().PageControl; }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/Colours.h"
 #include "editor/SourceFolding.h"
 #include "editor/SourceLexer.h"
 
@@ -15,7 +16,6 @@ const char* const kStyleNames[TZarvoLexer::kStyleCount] = {
     "Default", "Comment", "Identifier", "ReservedWord", "Number", "String", "Symbol",
     "Assembler", "AsmComment", "Directive", "Label", "Register", "Error"};
 
-QColor FromColorRef(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // Styles of a kind when the library has none: the colours of the editor options.
 TLexerStyle DefaultStyle(int kind, const TEditorOptions& o) {

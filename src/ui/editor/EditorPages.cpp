@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/Colours.h"
 #include "app/FileDialogs.h"
 #include "app/MessageDlg.h"
 #include "app/UncaughtErrors.h"
@@ -20,6 +21,7 @@
 #include "editor/EditorLexers.h"
 #include "editor/KeyBindings.h"
 #include "editor/KeyMappingDlg.h"
+#include "editor/SameFile.h"
 #include "editor/ShortenPath.h"
 #include "editor/TabExpansion.h"
 #include "editor/SyntMemo.h"
@@ -33,11 +35,6 @@ const QString kSourceFilter = QStringLiteral("Source files (*.pas *.inc)");
 
 QString NameOnly(const QString& path) { return QString::fromStdString(FileNameOf(path.toStdString())); }
 
-QColor FromColorRef(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
-bool SameFile(const QString& a, const QString& b) {
-  return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
-}
 
 // The tab caption of a file: its name, ".PAS" files without the extension.
 QString TabCaption(const QString& fileName) {

@@ -105,10 +105,6 @@ void TSyntMemo::SetFileName(const QString& name) {
   FFileClass = FileClassOf(name.toStdString());
 }
 
-int64_t TSyntMemo::FileTime() const {
-  return FileDateOf(FFileName.toStdString()) < 0 ? 0 : FFileTime;
-}
-
 bool TSyntMemo::LoadFromFile(TLoadError& error) {
   auto source = LoadSourceFile(FFileName.toStdString(), error);
   if (!source) return error == TLoadError::Missing;
@@ -356,12 +352,6 @@ void TSyntMemo::ToggleNonPrinted() {
   const bool show = whitespaceVisibility() == WsInvisible;
   setWhitespaceVisibility(show ? WsVisible : WsInvisible);
   setEolVisibility(show);
-}
-
-QString TSyntMemo::WordAtCaret() const {
-  int line = 0, index = 0;
-  getCursorPosition(&line, &index);
-  return wordAtLineIndex(line, index);
 }
 
 void TSyntMemo::mousePressEvent(QMouseEvent* event) {

@@ -31,8 +31,6 @@ class TSyntMemo : public QsciScintilla {
   QString FileName() const { return FFileName; }
   void SetFileName(const QString& name);
   TFileClass FileClass() const { return FFileClass; }
-  // The recorded date of the file, or 0 when the file does not exist on disk.
-  int64_t FileTime() const;
   void SetFileTime(int64_t time) { FFileTime = time; }
   // The date as recorded, also for a file that is gone (-1 once its loss was seen).
   int64_t RecordedFileTime() const { return FFileTime; }
@@ -76,7 +74,6 @@ class TSyntMemo : public QsciScintilla {
   // The lexer's token type at a position (2 identifiers, 9 compiler directives), -1 when
   // the page has no syntax lexer.
   int TokenTypeAt(int line, int index) const;
-  QString WordAtCaret() const;
   int CaretLine() const;
   // The line and character column under a point of the text area; beyond a line's end
   // the column counts blanks. False over the margins and below the last line.

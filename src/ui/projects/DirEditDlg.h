@@ -36,8 +36,6 @@ class TDirEditDlg : public QDialog {
   QListWidget* FileList = nullptr;
   QLineEdit* ProjPath = nullptr;
 
-  // The folder the list shows.
-  QString Directory() const { return FDirectory; }
   // Moves the folder list; false (and the list stays) when the folder cannot be shown.
   bool SetDirectory(const QString& folder);
   QString Result() const;

@@ -22,6 +22,7 @@
 #include <QWhatsThis>
 #include <algorithm>
 
+#include "app/Colours.h"
 #include "app/FileDialogs.h"
 #include "app/MessageDlg.h"
 #include "app/ZarvoMain.h"
@@ -37,6 +38,7 @@
 #include "projects/ProjectPaths.h"
 #include "projects/TabNameDlg.h"
 #include "settings/IdeConfiguration.h"
+#include "projects/ProjectRegistry.h"
 #include "settings/ReopenHistory.h"
 
 namespace zarvo {
@@ -45,7 +47,8 @@ namespace {
 std::string S(const QString& s) { return s.toStdString(); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QString KeyOf(QChar page, const QString& name) { return QString(page) + QLatin1Char('|') + name; }
+// The registry key of a project on a book page.
+QString KeyOf(QChar page, const QString& name) { return Q(ProjectKey(S(QString(page)), S(name))); }
 
 // The selected name of a list; empty when nothing is selected.
 QString SelectedName(const QListWidget* list) {
@@ -365,7 +368,7 @@ QWidget* TProjectAdmin::BuildSamplesPage() {
   // Samples sit on the editor's read-only colour.
   const TColor back = FMainForm->Options.ReadOnlyColor;
   QPalette palette = SampleList->palette();
-  palette.setColor(QPalette::Base, QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+  palette.setColor(QPalette::Base, FromColorRef(back));
   palette.setColor(QPalette::Text, Qt::black);
   SampleList->setPalette(palette);
   return page;

@@ -14,6 +14,7 @@
 #include "app/UncaughtErrors.h"
 #include "app/ZarvoMain.h"
 #include "common/Paths.h"
+#include "editor/SameFile.h"
 #include "editor/SyntMemo.h"
 #include "projects/ProjectAdmin.h"
 #include "projects/ProjectFile.h"
@@ -43,7 +44,7 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
   Enable("JumpBackBtnAction", false);
   Enable("JumpToBtnAction", false);
   // Step 1: examples are found under their sample key.
-  const QString sampleKey = QStringLiteral("VOZeza|") + name;
+  const QString sampleKey = Q(ProjectKey(kExamplePrefix, S(name)));
   slot.ProjName = name;
   if (name.isEmpty()) return;
 
@@ -62,7 +63,7 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
   std::string path =
       SampleProjectFile(sampleList, S(name), MainIni.ReadStr(kDiverse, "Samples", ""), S(HomePath));
   const bool isSample = sample || !path.empty();
-  const QString key = isSample ? sampleKey : QString(page) + QLatin1Char('|') + name;
+  const QString key = isSample ? sampleKey : Q(ProjectKey(S(QString(page)), S(name)));
   if (path.empty() && !sample) path = ResolveHomeRelative(RegisteredPath(MainIni, S(key)), S(HomePath));
   if (path.empty()) {
     MessageDlgC(QStringLiteral("Project \r%1\rnot found").arg(name), TMsgDlgType::Error, QMessageBox::Abort);
@@ -149,8 +150,7 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
     const QString active = Q(ActiveProjectFile(project, S(slot.ProjPath), S(slot.ProjMainFile)));
     for (int i = 0; i < EditorsPageCtrl()->count(); ++i) {
       TSyntMemo* editor = GetEditor(i);
-      if (editor && QFileInfo(editor->FileName()).absoluteFilePath().compare(QFileInfo(active).absoluteFilePath(),
-                                                                            Qt::CaseInsensitive) == 0) {
+      if (editor && SameFile(editor->FileName(), active)) {
         EditorsPageCtrl()->setCurrentIndex(i);
         editor->setFocus();
       }

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/Colours.h"
 #include "app/FileDialogs.h"
 #include "app/MessageDlg.h"
 #include "common/Paths.h"
@@ -49,7 +50,6 @@ bool HasFolderPicture(int row) { return row < static_cast<int>(kToolCount) || ro
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QColor ColourOf(TColor colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
@@ -209,7 +209,7 @@ QWidget* TSysAdmin::BuildSyntaxPage() {
     cell->setFixedSize(24, 24);
     cell->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid gray; }"
                                        " QToolButton:checked { border: 3px solid black; }")
-                            .arg(ColourOf(kGridColours[i]).name()));
+                            .arg(FromColorRef(kGridColours[i]).name()));
     connect(cell, &QToolButton::clicked, this, [this, i] { ColourClick(i); });
     grid->addWidget(cell, i / 4, i % 4);
     ColourGrid[i] = cell;
@@ -294,7 +294,7 @@ void TSysAdmin::showEvent(QShowEvent* event) {
   ItemEdit->clear();
   ItemEdit->setFont(QFont(Q(FOptions.FontName), FOptions.FontSize));
   QPalette palette = ItemEdit->palette();
-  palette.setColor(QPalette::Base, ColourOf(FOptions.TextBack));
+  palette.setColor(QPalette::Base, FromColorRef(FOptions.TextBack));
   ItemEdit->setPalette(palette);
   ShowItemStyle({FOptions.TextColor, false, false, false});
   NameField->hide();
@@ -522,7 +522,7 @@ void TSysAdmin::ShowItemStyle(const TWordStyle& style) {
     ColourGrid[i]->setChecked(kGridColours[i] == style.colour);
   FItemColour = style.colour;
   QPalette palette = ItemEdit->palette();
-  palette.setColor(QPalette::Text, ColourOf(style.colour));
+  palette.setColor(QPalette::Text, FromColorRef(style.colour));
   ItemEdit->setPalette(palette);
   StyleGroup->button(style.italic ? StyleItalic : style.bold ? StyleBold : StyleNormal)->setChecked(true);
   QFont font = ItemEdit->font();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "ModalDialogs.h"
 #include "TestHome.h"
 #include "app/MessageDlg.h"
 #include "app/UncaughtErrors.h"
@@ -83,23 +84,6 @@ END_PROG
 FILE demo.pas
 FUNC Main1 0 $0200
 )";
-
-// Answers the next modal dialog once it is shown; one nobody answers is closed after a
-// few seconds, so a test fails instead of hanging.
-void OnModal(std::function<void(QWidget*)> answer) {
-  auto* timer = new QTimer;
-  auto* clock = new QElapsedTimer;
-  clock->start();
-  QObject::connect(timer, &QTimer::timeout, [timer, clock, answer] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal && clock->elapsed() < 5000) return;
-    timer->stop();
-    timer->deleteLater();
-    delete clock;
-    if (modal) answer(modal);
-  });
-  timer->start(10);
-}
 
 }  // namespace
 
@@ -419,9 +403,9 @@ class SymbolTreesTest : public QObject {
     const QModelIndex delay = Identifier(TreeSystem, NodeSysFuncs, "SysDelay");
     system->expand(delay.parent());
     QString shown;
-    OnModal([&](QWidget* modal) {
-      if (auto* dialog = qobject_cast<TParamDlg*>(modal)) shown = dialog->windowTitle() + ":" + dialog->Memo->toPlainText();
-      modal->close();
+    testing::OnModal<TParamDlg>([&](TParamDlg* dialog) {
+      shown = dialog->windowTitle() + ":" + dialog->Memo->toPlainText();
+      dialog->close();
     });
     DoubleClick(system, delay);
     QCOMPARE(shown, QStringLiteral("Declarations:Export from Unit: SYSTEM\n\n  procedure SysDelay(ms: word)"));
