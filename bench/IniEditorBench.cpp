@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "settings/IniEditor.h"
+#include "core/settings/IniEditor.h"
 
 namespace {
 namespace fs = std::filesystem;

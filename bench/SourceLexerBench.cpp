@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/SourceLexer.h"
+#include "core/editor/SourceLexer.h"
 
 namespace {
 using zarvo::LexSourceLine;

@@ -9,10 +9,10 @@
 #include <map>
 #include <string>
 
-#include "common/AtomicFile.h"
-#include "symbols/SymbolFileGenerator.h"
-#include "symbols/SymbolFileReader.h"
-#include "symbols/SymbolTokens.h"
+#include "core/common/AtomicFile.h"
+#include "support/SymbolFileGenerator.h"
+#include "core/symbols/SymbolFileReader.h"
+#include "core/symbols/SymbolTokens.h"
 
 namespace {
 

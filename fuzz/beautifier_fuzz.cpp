@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/BeautifierEngine.h"
+#include "core/beautifier/BeautifierEngine.h"
 
 namespace {
 using namespace zarvo;

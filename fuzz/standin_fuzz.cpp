@@ -31,10 +31,10 @@
 #include "ProjectInput.h"
 #include "Scanner.h"
 #include "SystemLibrary.h"
-#include "common/AtomicFile.h"
-#include "symbols/SymbolFileReader.h"
-#include "symbols/SymbolTables.h"
-#include "toolchain/CompilerMessages.h"
+#include "core/common/AtomicFile.h"
+#include "core/symbols/SymbolFileReader.h"
+#include "core/symbols/SymbolTables.h"
+#include "core/toolchain/CompilerMessages.h"
 
 namespace {
 

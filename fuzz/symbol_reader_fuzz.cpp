@@ -7,9 +7,9 @@
 #include <new>
 #include <string>
 
-#include "symbols/SymbolFileReader.h"
-#include "symbols/SymbolMessages.h"
-#include "symbols/SymbolValueText.h"
+#include "core/symbols/SymbolFileReader.h"
+#include "core/symbols/SymbolMessages.h"
+#include "core/symbols/SymbolValueText.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/LexerLibrary.h"
-#include "editor/EditorLexers.h"
-#include "editor/SyntMemo.h"
-#include "settings/EditorOptions.h"
+#include "core/editor/LexerLibrary.h"
+#include "ui/editor/EditorLexers.h"
+#include "ui/editor/SyntMemo.h"
+#include "core/settings/EditorOptions.h"
 
 namespace {
 

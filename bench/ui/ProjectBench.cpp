@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/MessageDlg.h"
-#include "app/ZarvoMain.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/app/ZarvoMainForm.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
-#include "app/ZarvoMain.h"
-#include "symbols/SymbolFileGenerator.h"
-#include "symbols/SymbolNodes.h"
-#include "symbols/SymbolTreeModel.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "support/SymbolFileGenerator.h"
+#include "ui/symbols/SymbolNodes.h"
+#include "ui/symbols/SymbolTreeModel.h"
 
 namespace {
 

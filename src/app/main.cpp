@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <locale>
 
-#include "app/InstanceGuard.h"
-#include "app/MessageDlg.h"
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
+#include "ui/app/InstanceGuard.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
 
 int main(int argc, char** argv) {
   zarvo::TZarvoApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "common/Paths.h"
+#include "core/common/Paths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +89,12 @@ std::string WithoutProgramFolderMarker(const std::string& path) {
   std::string rest = path.substr(4);
   if (!rest.empty() && IsSeparator(rest[0])) rest.erase(0, 1);
   return rest;
+}
+
+std::string ResolveHomeRelative(const std::string& path, const std::string& homePath) {
+  const std::string rest = WithoutProgramFolderMarker(path);
+  if (rest.empty() || IsAbsolutePath(rest)) return rest;
+  return homePath + rest;
 }
 
 }  // namespace zarvo

@@ -48,4 +48,8 @@ bool FileExists(const std::string& path);
 // of such a stored path is relative to the program folder.
 std::string WithoutProgramFolderMarker(const std::string& path);
 
+// A path stored relative to the program folder: the marker removed, and a path without a
+// drive or leading separator anchored in the program folder.
+std::string ResolveHomeRelative(const std::string& path, const std::string& homePath);
+
 }  // namespace zarvo

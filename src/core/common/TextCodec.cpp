@@ -1,11 +1,11 @@
-#include "common/TextCodec.h"
+#include "core/common/TextCodec.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace zarvo {
 

@@ -1,4 +1,4 @@
-#include "editor/AsmLexer.h"
+#include "core/editor/AsmLexer.h"
 
 namespace zarvo {
 namespace lexing {

@@ -3,7 +3,7 @@
 // sources.
 #include <string_view>
 
-#include "editor/LineCursor.h"
+#include "core/editor/LineCursor.h"
 
 // Shared by the line lexers only.
 namespace zarvo::lexing {

@@ -1,9 +1,9 @@
-#include "editor/FileKinds.h"
+#include "core/editor/FileKinds.h"
 
 #include <charconv>
 
-#include "common/Paths.h"
-#include "common/Text.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
 
 namespace zarvo {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/SourceLexer.h"
+#include "core/editor/SourceLexer.h"
 
 // Shared by the line lexers only.
 namespace zarvo::lexing {

@@ -1,6 +1,6 @@
-#include "editor/ShortenPath.h"
+#include "core/editor/ShortenPath.h"
 
-#include "common/Paths.h"
+#include "core/common/Paths.h"
 
 namespace zarvo {
 namespace {

@@ -1,10 +1,10 @@
-#include "editor/SourceFile.h"
+#include "core/editor/SourceFile.h"
 
 #include <chrono>
 #include <filesystem>
 
-#include "common/AtomicFile.h"
-#include "common/Paths.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/Paths.h"
 
 #ifndef _WIN32
 #include <unistd.h>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/TextCodec.h"
+#include "core/common/TextCodec.h"
 
 namespace zarvo {
 

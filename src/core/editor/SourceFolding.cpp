@@ -1,6 +1,6 @@
-#include "editor/SourceFolding.h"
+#include "core/editor/SourceFolding.h"
 
-#include "editing/ReservedWords.h"
+#include "core/editor/ReservedWords.h"
 
 namespace zarvo {
 namespace {

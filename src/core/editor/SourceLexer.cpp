@@ -1,8 +1,8 @@
-#include "editor/SourceLexer.h"
+#include "core/editor/SourceLexer.h"
 
-#include "editing/ReservedWords.h"
-#include "editor/AsmLexer.h"
-#include "editor/LineCursor.h"
+#include "core/editor/ReservedWords.h"
+#include "core/editor/AsmLexer.h"
+#include "core/editor/LineCursor.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "projects/DateTimes.h"
+#include "core/projects/DateTimes.h"
 
 #include <chrono>
 #include <cmath>

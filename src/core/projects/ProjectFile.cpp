@@ -1,9 +1,9 @@
-#include "projects/ProjectFile.h"
+#include "core/projects/ProjectFile.h"
 
 #include <algorithm>
 
-#include "projects/ProjectPaths.h"
-#include "toolchain/ControlDefinition.h"
+#include "core/projects/ProjectPaths.h"
+#include "core/toolchain/ControlDefinition.h"
 
 namespace zarvo {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/IniEditor.h"
+#include "core/settings/IniEditor.h"
 
 namespace zarvo {
 

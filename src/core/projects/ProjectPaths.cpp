@@ -1,18 +1,12 @@
-#include "projects/ProjectPaths.h"
+#include "core/projects/ProjectPaths.h"
 
 #include <filesystem>
 
-#include "common/Paths.h"
-#include "common/Text.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
 
 namespace zarvo {
 namespace fs = std::filesystem;
-
-std::string ResolveHomeRelative(const std::string& path, const std::string& homePath) {
-  const std::string rest = WithoutProgramFolderMarker(path);
-  if (rest.empty() || IsAbsolutePath(rest)) return rest;
-  return homePath + rest;
-}
 
 std::string ResolveSamplePath(const std::string& path, const std::string& samplesFolder,
                               const std::string& homePath) {

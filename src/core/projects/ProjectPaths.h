@@ -1,13 +1,9 @@
 #pragma once
-// Where the paths stored for projects point: the program folder marker "{$i}", paths
-// relative to the program folder or to a project file's folder, and the sample folder.
+// Where the paths stored for projects point: paths relative to a project file's folder,
+// and the sample folder.
 #include <string>
 
 namespace zarvo {
-
-// A registry path: the marker removed, and a path without a drive or leading separator
-// anchored in the program folder.
-std::string ResolveHomeRelative(const std::string& path, const std::string& homePath);
 
 // A sample's project file: the marker removed; when a samples folder is configured, the
 // first 15 characters of the rest give way to it; then anchored as above.

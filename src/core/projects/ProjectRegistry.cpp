@@ -1,13 +1,13 @@
-#include "projects/ProjectRegistry.h"
+#include "core/projects/ProjectRegistry.h"
 
-#include "common/NumberText.h"
-#include "common/Paths.h"
-#include "editor/FileKinds.h"
-#include "editor/SourceFile.h"
-#include "projects/ProjectFile.h"
-#include "projects/ProjectPaths.h"
-#include "settings/IdeConfiguration.h"
-#include "settings/ReopenHistory.h"
+#include "core/common/NumberText.h"
+#include "core/common/Paths.h"
+#include "core/editor/FileKinds.h"
+#include "core/editor/SourceFile.h"
+#include "core/projects/ProjectFile.h"
+#include "core/projects/ProjectPaths.h"
+#include "core/settings/IdeConfiguration.h"
+#include "core/settings/ReopenHistory.h"
 
 namespace zarvo {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "projects/DateTimes.h"
-#include "settings/IniEditor.h"
+#include "core/projects/DateTimes.h"
+#include "core/settings/IniEditor.h"
 
 namespace zarvo {
 

@@ -1,4 +1,4 @@
-#include "settings/EditorOptions.h"
+#include "core/settings/EditorOptions.h"
 
 namespace zarvo {
 namespace {

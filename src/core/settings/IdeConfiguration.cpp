@@ -1,6 +1,6 @@
-#include "settings/IdeConfiguration.h"
+#include "core/settings/IdeConfiguration.h"
 
-#include "common/Paths.h"
+#include "core/common/Paths.h"
 
 namespace zarvo {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "settings/IniEditor.h"
+#include "core/settings/IniEditor.h"
 
 namespace zarvo {
 

@@ -1,10 +1,10 @@
-#include "settings/IniDocument.h"
+#include "core/settings/IniDocument.h"
 
 #include <algorithm>
 #include <cstring>
 #include <set>
 
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace zarvo {
 

@@ -1,15 +1,15 @@
-#include "settings/IniEditor.h"
+#include "core/settings/IniEditor.h"
 
 #include <functional>
 #include <memory>
 #include <utility>
 
-#include "common/AtomicFile.h"
-#include "common/NumberText.h"
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "common/TextCodec.h"
-#include "settings/IniDocument.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/NumberText.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/common/TextCodec.h"
+#include "core/settings/IniDocument.h"
 
 namespace zarvo {
 

@@ -1,6 +1,6 @@
-#include "settings/ReopenHistory.h"
+#include "core/settings/ReopenHistory.h"
 
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace zarvo {
 

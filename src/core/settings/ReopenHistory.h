@@ -4,7 +4,7 @@
 // values in the section "History_VOZeza" of the IDE configuration file.
 #include <string>
 
-#include "settings/IniEditor.h"
+#include "core/settings/IniEditor.h"
 
 namespace zarvo {
 

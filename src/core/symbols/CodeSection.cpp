@@ -1,7 +1,7 @@
-#include "symbols/CodeSection.h"
+#include "core/symbols/CodeSection.h"
 
-#include "common/Text.h"
-#include "symbols/SymbolTokens.h"
+#include "core/common/Text.h"
+#include "core/symbols/SymbolTokens.h"
 
 namespace zarvo {
 

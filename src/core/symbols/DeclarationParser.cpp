@@ -1,10 +1,10 @@
-#include "symbols/DeclarationParser.h"
+#include "core/symbols/DeclarationParser.h"
 
 #include <algorithm>
 #include <charconv>
 #include <functional>
 
-#include "symbols/SymbolTokens.h"
+#include "core/symbols/SymbolTokens.h"
 
 namespace zarvo {
 

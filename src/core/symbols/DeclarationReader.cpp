@@ -1,9 +1,9 @@
-#include "symbols/DeclarationReader.h"
+#include "core/symbols/DeclarationReader.h"
 
 #include <array>
 
-#include "symbols/DeclarationParser.h"
-#include "symbols/SymbolTokens.h"
+#include "core/symbols/DeclarationParser.h"
+#include "core/symbols/SymbolTokens.h"
 
 namespace zarvo {
 

@@ -1,13 +1,13 @@
-#include "symbols/FunctionList.h"
+#include "core/symbols/FunctionList.h"
 
 #include <algorithm>
 
-#include "common/AtomicFile.h"
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "common/TextCodec.h"
-#include "settings/IniEditor.h"
-#include "symbols/SymbolTokens.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/common/TextCodec.h"
+#include "core/settings/IniEditor.h"
+#include "core/symbols/SymbolTokens.h"
 
 namespace zarvo {
 

@@ -1,8 +1,8 @@
-#include "symbols/IdentDict.h"
+#include "core/symbols/IdentDict.h"
 
 #include <cstdint>
 
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace zarvo {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "symbols/SymbolRecords.h"
+#include "core/symbols/SymbolRecords.h"
 
 namespace zarvo {
 

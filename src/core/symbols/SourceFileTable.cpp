@@ -1,6 +1,6 @@
-#include "symbols/SourceFileTable.h"
+#include "core/symbols/SourceFileTable.h"
 
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace zarvo {
 

@@ -1,4 +1,4 @@
-#include "symbols/SymbolArena.h"
+#include "core/symbols/SymbolArena.h"
 
 #include <new>
 #include <unordered_map>

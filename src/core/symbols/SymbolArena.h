@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "symbols/SymbolRecords.h"
+#include "core/symbols/SymbolRecords.h"
 
 namespace zarvo {
 

@@ -1,16 +1,16 @@
-#include "symbols/SymbolFileReader.h"
+#include "core/symbols/SymbolFileReader.h"
 
 #include <new>
 
-#include "common/AtomicFile.h"
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "common/TextCodec.h"
-#include "settings/IniEditor.h"
-#include "symbols/CodeSection.h"
-#include "symbols/DeclarationReader.h"
-#include "symbols/SymbolFileScan.h"
-#include "symbols/SymbolTokens.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/common/TextCodec.h"
+#include "core/settings/IniEditor.h"
+#include "core/symbols/CodeSection.h"
+#include "core/symbols/DeclarationReader.h"
+#include "core/symbols/SymbolFileScan.h"
+#include "core/symbols/SymbolTokens.h"
 
 namespace zarvo {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "symbols/SymbolLoadHost.h"
-#include "symbols/SymbolTables.h"
+#include "core/symbols/SymbolLoadHost.h"
+#include "core/symbols/SymbolTables.h"
 
 namespace zarvo {
 

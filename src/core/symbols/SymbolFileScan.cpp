@@ -1,4 +1,4 @@
-#include "symbols/SymbolFileScan.h"
+#include "core/symbols/SymbolFileScan.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "common/Text.h"
-#include "symbols/SymbolTokens.h"
+#include "core/common/Text.h"
+#include "core/symbols/SymbolTokens.h"
 
 namespace zarvo {
 

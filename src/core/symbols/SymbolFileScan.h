@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "symbols/SymbolMessages.h"
-#include "symbols/SymbolTables.h"
+#include "core/symbols/SymbolMessages.h"
+#include "core/symbols/SymbolTables.h"
 
 namespace zarvo {
 

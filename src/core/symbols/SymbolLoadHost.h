@@ -4,7 +4,7 @@
 // list, the message box and the state of the main window.
 #include <string>
 
-#include "symbols/SymbolRecords.h"
+#include "core/symbols/SymbolRecords.h"
 
 namespace zarvo {
 

@@ -1,6 +1,6 @@
-#include "symbols/SymbolMessages.h"
+#include "core/symbols/SymbolMessages.h"
 
-#include "symbols/SourceFileTable.h"
+#include "core/symbols/SourceFileTable.h"
 
 namespace zarvo {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "symbols/SymbolLoadHost.h"
+#include "core/symbols/SymbolLoadHost.h"
 
 namespace zarvo {
 

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "symbols/SymbolLoadHost.h"
-#include "symbols/SymbolMessages.h"
-#include "symbols/SymbolTables.h"
+#include "core/symbols/SymbolLoadHost.h"
+#include "core/symbols/SymbolMessages.h"
+#include "core/symbols/SymbolTables.h"
 
 namespace zarvo {
 

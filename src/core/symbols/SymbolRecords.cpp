@@ -1,4 +1,4 @@
-#include "symbols/SymbolRecords.h"
+#include "core/symbols/SymbolRecords.h"
 
 namespace zarvo {
 

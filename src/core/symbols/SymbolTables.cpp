@@ -1,4 +1,4 @@
-#include "symbols/SymbolTables.h"
+#include "core/symbols/SymbolTables.h"
 
 namespace zarvo {
 

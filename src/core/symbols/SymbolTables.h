@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "symbols/IdentDict.h"
-#include "symbols/SourceFileTable.h"
-#include "symbols/SymbolArena.h"
+#include "core/symbols/IdentDict.h"
+#include "core/symbols/SourceFileTable.h"
+#include "core/symbols/SymbolArena.h"
 
 namespace zarvo {
 

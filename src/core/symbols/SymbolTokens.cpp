@@ -1,9 +1,9 @@
-#include "symbols/SymbolTokens.h"
+#include "core/symbols/SymbolTokens.h"
 
 #include <array>
 #include <charconv>
 
-#include "common/NumberText.h"
+#include "core/common/NumberText.h"
 
 namespace zarvo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Text.h"  // SplitLines, for the lines these readers work on
+#include "core/common/Text.h"  // SplitLines, for the lines these readers work on
 
 namespace zarvo {
 

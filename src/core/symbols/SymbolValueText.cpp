@@ -1,4 +1,4 @@
-#include "symbols/SymbolValueText.h"
+#include "core/symbols/SymbolValueText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/NumberText.h"
-#include "common/Text.h"
+#include "core/common/NumberText.h"
+#include "core/common/Text.h"
 
 namespace zarvo {
 

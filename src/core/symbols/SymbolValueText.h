@@ -2,7 +2,7 @@
 // The text of an identifier's value, as the trees and the hover hints show it.
 #include <string>
 
-#include "symbols/SymbolRecords.h"
+#include "core/symbols/SymbolRecords.h"
 
 namespace zarvo {
 

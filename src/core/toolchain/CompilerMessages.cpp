@@ -1,14 +1,14 @@
-#include "toolchain/CompilerMessages.h"
+#include "core/toolchain/CompilerMessages.h"
 
 #include <algorithm>
 #include <climits>
 #include <filesystem>
 
-#include "common/NumberText.h"
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "common/TextCodec.h"
-#include "editor/FileKinds.h"
+#include "core/common/NumberText.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/common/TextCodec.h"
+#include "core/editor/FileKinds.h"
 
 namespace zarvo {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolchain/ControlDefinition.h"
+#include "core/toolchain/ControlDefinition.h"
 
 namespace zarvo {
 

@@ -1,10 +1,9 @@
-#include "toolchain/ControlDefinition.h"
+#include "core/toolchain/ControlDefinition.h"
 
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "projects/ProjectPaths.h"
-#include "toolchain/Documents.h"
-#include "toolchain/HelpFile.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/toolchain/Documents.h"
+#include "core/toolchain/HelpFile.h"
 
 namespace zarvo {
 namespace {

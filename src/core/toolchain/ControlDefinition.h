@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
-#include "settings/IdeConfiguration.h"
-#include "settings/IniEditor.h"
+#include "core/settings/IdeConfiguration.h"
+#include "core/settings/IniEditor.h"
 
 namespace zarvo {
 

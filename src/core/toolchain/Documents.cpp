@@ -1,8 +1,8 @@
-#include "toolchain/Documents.h"
+#include "core/toolchain/Documents.h"
 
 #include <string_view>
 
-#include "common/Paths.h"
+#include "core/common/Paths.h"
 
 namespace zarvo {
 namespace {

@@ -1,6 +1,6 @@
-#include "toolchain/HelpFile.h"
+#include "core/toolchain/HelpFile.h"
 
-#include "common/Paths.h"
+#include "core/common/Paths.h"
 
 namespace zarvo {
 

@@ -1,12 +1,12 @@
-#include "toolchain/LanguageFile.h"
+#include "core/toolchain/LanguageFile.h"
 
 #include <algorithm>
 
-#include "common/AtomicFile.h"
-#include "common/NumberText.h"
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "editor/FileKinds.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/NumberText.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/editor/FileKinds.h"
 
 namespace zarvo {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/TextCodec.h"
+#include "core/common/TextCodec.h"
 
 namespace zarvo {
 

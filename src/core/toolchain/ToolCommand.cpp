@@ -1,9 +1,9 @@
-#include "toolchain/ToolCommand.h"
+#include "core/toolchain/ToolCommand.h"
 
 #include <algorithm>
 
-#include "common/Paths.h"
-#include "common/Text.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
 
 namespace zarvo {
 namespace {

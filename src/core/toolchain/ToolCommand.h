@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolchain/ControlDefinition.h"
+#include "core/toolchain/ControlDefinition.h"
 
 namespace zarvo {
 

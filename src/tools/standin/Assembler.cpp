@@ -4,7 +4,7 @@
 
 #include "SourceFiles.h"
 #include "SystemLibrary.h"
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace zarvo::standin {
 

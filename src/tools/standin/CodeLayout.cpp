@@ -4,8 +4,8 @@
 
 #include "HexText.h"
 #include "ProjectChecks.h"
-#include "common/Paths.h"
-#include "common/Text.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
 
 namespace zarvo::standin {
 

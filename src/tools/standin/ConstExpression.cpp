@@ -5,7 +5,7 @@
 
 #include "Messages.h"
 #include "SystemLibrary.h"
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace zarvo::standin {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "SourceModel.h"
-#include "editor/SourceLexer.h"
+#include "core/editor/SourceLexer.h"
 
 namespace zarvo::standin {
 

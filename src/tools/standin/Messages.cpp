@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "common/AtomicFile.h"
-#include "common/Text.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/Text.h"
 
 namespace zarvo::standin {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "SourceFiles.h"
-#include "toolchain/CompilerMessages.h"
-#include "toolchain/ControlDefinition.h"
+#include "core/toolchain/CompilerMessages.h"
+#include "core/toolchain/ControlDefinition.h"
 
 namespace zarvo::standin {
 

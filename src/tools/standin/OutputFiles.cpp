@@ -6,8 +6,8 @@
 #include <map>
 
 #include "HexText.h"
-#include "common/Paths.h"
-#include "common/Text.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
 
 namespace zarvo::standin {
 

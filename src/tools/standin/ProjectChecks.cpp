@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "symbols/SymbolRecords.h"
+#include "core/symbols/SymbolRecords.h"
 
 namespace zarvo::standin {
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "projects/ProjectRegistry.h"
-#include "settings/IniEditor.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/projects/ProjectRegistry.h"
+#include "core/settings/IniEditor.h"
 
 namespace zarvo::standin {
 

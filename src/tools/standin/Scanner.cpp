@@ -6,9 +6,9 @@
 
 #include "ConstExpression.h"
 #include "ProjectChecks.h"
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "symbols/SymbolRecords.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/symbols/SymbolRecords.h"
 
 namespace zarvo::standin {
 

@@ -1,6 +1,6 @@
 #include "SourceFiles.h"
 
-#include "common/AtomicFile.h"
+#include "core/common/AtomicFile.h"
 
 namespace zarvo::standin {
 

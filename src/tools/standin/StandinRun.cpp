@@ -9,14 +9,14 @@
 #include "ProjectChecks.h"
 #include "ProjectInput.h"
 #include "Scanner.h"
-#include "common/AtomicFile.h"
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "projects/DateTimes.h"
-#include "projects/ProjectRegistry.h"
-#include "settings/IniEditor.h"
-#include "toolchain/CompilerMessages.h"
-#include "toolchain/ToolCommand.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/projects/DateTimes.h"
+#include "core/projects/ProjectRegistry.h"
+#include "core/settings/IniEditor.h"
+#include "core/toolchain/CompilerMessages.h"
+#include "core/toolchain/ToolCommand.h"
 
 namespace zarvo::standin {
 

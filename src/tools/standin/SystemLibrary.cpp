@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "SourceFiles.h"
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace zarvo::standin {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "StandinRun.h"
-#include "common/Paths.h"
+#include "core/common/Paths.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);

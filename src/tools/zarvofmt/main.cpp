@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "common/AtomicFile.h"
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "common/TextCodec.h"
-#include "editing/BeautifierEngine.h"
-#include "editing/BeautifierSettings.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/common/TextCodec.h"
+#include "core/beautifier/BeautifierEngine.h"
+#include "core/beautifier/BeautifierSettings.h"
 
 namespace {
 using namespace zarvo;

@@ -1,9 +1,9 @@
-#include "app/InstanceGuard.h"
+#include "ui/app/InstanceGuard.h"
 
 #include <QDir>
 #include <QtDebug>
 
-#include "common/Paths.h"
+#include "core/common/Paths.h"
 
 namespace zarvo {
 namespace {

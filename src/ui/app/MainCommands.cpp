@@ -9,11 +9,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/ToolIcons.h"
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
-#include "editing/BeautifierSetup.h"
-#include "editor/SyntMemo.h"
+#include "ui/shared/ToolIcons.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "ui/beautifier/BeautifierSetup.h"
+#include "ui/editor/SyntMemo.h"
 
 namespace zarvo {
 namespace {

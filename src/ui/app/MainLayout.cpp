@@ -11,9 +11,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
-#include "toolchain/PickBox.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "ui/messages/PickBox.h"
 
 namespace zarvo {
 namespace {

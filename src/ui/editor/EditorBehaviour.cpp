@@ -1,6 +1,6 @@
-#include "editor/EditorBehaviour.h"
+#include "ui/editor/EditorBehaviour.h"
 
-#include "editor/SyntMemo.h"
+#include "ui/editor/SyntMemo.h"
 
 namespace zarvo {
 

@@ -1,12 +1,12 @@
-#include "editor/EditorLexers.h"
+#include "ui/editor/EditorLexers.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <vector>
 
-#include "app/Colours.h"
-#include "editor/SourceFolding.h"
-#include "editor/SourceLexer.h"
+#include "ui/shared/Colours.h"
+#include "core/editor/SourceFolding.h"
+#include "core/editor/SourceLexer.h"
 
 namespace zarvo {
 namespace {

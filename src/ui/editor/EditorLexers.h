@@ -8,9 +8,9 @@
 #include <QColor>
 #include <QFont>
 
-#include "app/LexerLibrary.h"
-#include "editor/FileKinds.h"
-#include "settings/EditorOptions.h"
+#include "core/editor/LexerLibrary.h"
+#include "core/editor/FileKinds.h"
+#include "core/settings/EditorOptions.h"
 
 namespace zarvo {
 

@@ -1,12 +1,12 @@
-#include "editor/KeyBindings.h"
+#include "ui/editor/KeyBindings.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
 #include <QKeySequence>
 
-#include "app/LexerLibrary.h"
-#include "editor/SyntMemo.h"
+#include "core/editor/LexerLibrary.h"
+#include "ui/editor/SyntMemo.h"
 
 namespace zarvo {
 

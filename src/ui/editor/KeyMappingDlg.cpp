@@ -1,4 +1,4 @@
-#include "editor/KeyMappingDlg.h"
+#include "ui/editor/KeyMappingDlg.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -11,9 +11,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/LexerLibrary.h"
-#include "editor/KeyBindings.h"
-#include "editor/SyntMemo.h"
+#include "core/editor/LexerLibrary.h"
+#include "ui/editor/KeyBindings.h"
+#include "ui/editor/SyntMemo.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/SyntMemo.h"
+#include "ui/editor/SyntMemo.h"
 
 #include <QDateTime>
 #include <QDropEvent>
@@ -8,10 +8,10 @@
 #include <QPixmap>
 #include <Qsci/qscistyle.h>
 
-#include "common/Paths.h"
-#include "editor/EditorLexers.h"
-#include "editor/SourceLexer.h"
-#include "symbols/IdentifierDrag.h"
+#include "core/common/Paths.h"
+#include "ui/editor/EditorLexers.h"
+#include "core/editor/SourceLexer.h"
+#include "ui/editor/IdentifierDrag.h"
 
 namespace zarvo {
 namespace {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/TextCodec.h"
-#include "editor/FileKinds.h"
-#include "editor/SourceFile.h"
+#include "core/common/TextCodec.h"
+#include "core/editor/FileKinds.h"
+#include "core/editor/SourceFile.h"
 
 namespace zarvo {
 

@@ -1,4 +1,4 @@
-#include "projects/CmtEdit.h"
+#include "ui/projects/CmtEdit.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/MessageDlg.h"
-#include "projects/ProjectRegistry.h"
+#include "ui/shared/MessageDlg.h"
+#include "core/projects/ProjectRegistry.h"
 
 namespace zarvo {
 

@@ -1,4 +1,4 @@
-#include "projects/DirEditDlg.h"
+#include "ui/projects/DirEditDlg.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "projects/ListDialog.h"
+#include "ui/projects/ListDialog.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
-#include "editor/SourceFile.h"
+#include "core/editor/SourceFile.h"
 
 namespace zarvo {
 

@@ -1,4 +1,4 @@
-#include "projects/MainFileDlg.h"
+#include "ui/projects/MainFileDlg.h"
 
 #include <QDir>
 #include <QFileIconProvider>
@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "projects/DirEditDlg.h"
+#include "ui/projects/DirEditDlg.h"
 
 namespace zarvo {
 

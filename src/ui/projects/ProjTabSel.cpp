@@ -1,4 +1,4 @@
-#include "projects/ProjTabSel.h"
+#include "ui/projects/ProjTabSel.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

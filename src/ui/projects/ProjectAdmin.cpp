@@ -1,4 +1,4 @@
-#include "projects/ProjectAdmin.h"
+#include "ui/projects/ProjectAdmin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,24 +22,24 @@
 #include <QWhatsThis>
 #include <algorithm>
 
-#include "app/Colours.h"
-#include "app/FileDialogs.h"
-#include "app/MessageDlg.h"
-#include "app/ZarvoMain.h"
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "editor/ShortenPath.h"
-#include "projects/CmtEdit.h"
-#include "projects/DirEditDlg.h"
-#include "projects/ListDialog.h"
-#include "projects/MainFileDlg.h"
-#include "projects/ProjTabSel.h"
-#include "projects/ProjectFile.h"
-#include "projects/ProjectPaths.h"
-#include "projects/TabNameDlg.h"
-#include "settings/IdeConfiguration.h"
-#include "projects/ProjectRegistry.h"
-#include "settings/ReopenHistory.h"
+#include "ui/shared/Colours.h"
+#include "ui/shared/FileDialogs.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/editor/ShortenPath.h"
+#include "ui/projects/CmtEdit.h"
+#include "ui/projects/DirEditDlg.h"
+#include "ui/projects/ListDialog.h"
+#include "ui/projects/MainFileDlg.h"
+#include "ui/projects/ProjTabSel.h"
+#include "core/projects/ProjectFile.h"
+#include "core/projects/ProjectPaths.h"
+#include "ui/projects/TabNameDlg.h"
+#include "core/settings/IdeConfiguration.h"
+#include "core/projects/ProjectRegistry.h"
+#include "core/settings/ReopenHistory.h"
 
 namespace zarvo {
 namespace {

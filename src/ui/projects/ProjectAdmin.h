@@ -10,8 +10,8 @@
 #include <array>
 #include <functional>
 
-#include "projects/ProjectRegistry.h"
-#include "settings/IniEditor.h"
+#include "core/projects/ProjectRegistry.h"
+#include "core/settings/IniEditor.h"
 
 class QLabel;
 class QLineEdit;

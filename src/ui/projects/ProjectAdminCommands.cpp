@@ -6,12 +6,12 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "app/ZarvoMain.h"
-#include "editor/SyntMemo.h"
-#include "projects/ProjectAdmin.h"
-#include "projects/ProjectRegistry.h"
-#include "settings/IdeConfiguration.h"
-#include "settings/ReopenHistory.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "ui/editor/SyntMemo.h"
+#include "ui/projects/ProjectAdmin.h"
+#include "core/projects/ProjectRegistry.h"
+#include "core/settings/IdeConfiguration.h"
+#include "core/settings/ReopenHistory.h"
 
 namespace zarvo {
 namespace {

@@ -10,18 +10,18 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "app/MessageDlg.h"
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
-#include "common/Paths.h"
-#include "editor/SameFile.h"
-#include "editor/SyntMemo.h"
-#include "projects/ProjectAdmin.h"
-#include "projects/ProjectFile.h"
-#include "projects/ProjectPaths.h"
-#include "projects/ProjectRegistry.h"
-#include "settings/IdeConfiguration.h"
-#include "settings/ReopenHistory.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "core/common/Paths.h"
+#include "ui/editor/SameFile.h"
+#include "ui/editor/SyntMemo.h"
+#include "ui/projects/ProjectAdmin.h"
+#include "core/projects/ProjectFile.h"
+#include "core/projects/ProjectPaths.h"
+#include "core/projects/ProjectRegistry.h"
+#include "core/settings/IdeConfiguration.h"
+#include "core/settings/ReopenHistory.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "projects/TabNameDlg.h"
+#include "ui/projects/TabNameDlg.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/MessageDlg.h"
-#include "projects/ProjectRegistry.h"
+#include "ui/shared/MessageDlg.h"
+#include "core/projects/ProjectRegistry.h"
 
 namespace zarvo {
 

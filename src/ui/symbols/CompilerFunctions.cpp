@@ -1,7 +1,7 @@
 // The compiler function list of the main window: the ".funcs" file beside the compiler and
 // the current project's interrupts.
-#include "app/ZarvoMain.h"
-#include "symbols/FunctionList.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "core/symbols/FunctionList.h"
 
 namespace zarvo {
 

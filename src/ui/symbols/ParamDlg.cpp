@@ -1,4 +1,4 @@
-#include "symbols/ParamDlg.h"
+#include "ui/symbols/ParamDlg.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "symbols/SymbolRecords.h"
+#include "core/symbols/SymbolRecords.h"
 
 class QPlainTextEdit;
 

@@ -1,9 +1,9 @@
-#include "symbols/SlotLoadHost.h"
+#include "ui/symbols/SlotLoadHost.h"
 
 #include <QApplication>
 
-#include "app/MessageDlg.h"
-#include "app/ZarvoMain.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/app/ZarvoMainForm.h"
 
 namespace zarvo {
 

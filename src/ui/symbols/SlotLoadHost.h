@@ -1,7 +1,7 @@
 #pragma once
 // What the symbol file reader reaches in the window system while it reads the current
 // slot's ".u" file: the slot's project, its trees, its function list, the message box.
-#include "symbols/SymbolLoadHost.h"
+#include "core/symbols/SymbolLoadHost.h"
 
 namespace zarvo {
 

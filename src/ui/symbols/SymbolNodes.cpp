@@ -1,8 +1,8 @@
-#include "symbols/SymbolNodes.h"
+#include "ui/symbols/SymbolNodes.h"
 
 #include <algorithm>
 
-#include "symbols/SymbolValueText.h"
+#include "core/symbols/SymbolValueText.h"
 
 namespace zarvo {
 

@@ -5,7 +5,7 @@
 // the line a node shows.
 #include <string>
 
-#include "symbols/SymbolTreeModel.h"
+#include "ui/symbols/SymbolTreeModel.h"
 
 namespace zarvo {
 

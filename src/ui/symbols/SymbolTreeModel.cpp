@@ -1,10 +1,10 @@
-#include "symbols/SymbolTreeModel.h"
+#include "ui/symbols/SymbolTreeModel.h"
 
 #include <QColor>
 #include <QMimeData>
 #include <algorithm>
 
-#include "symbols/SymbolNodes.h"
+#include "ui/symbols/SymbolNodes.h"
 
 namespace zarvo {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "projects/ProjectSlot.h"
-#include "symbols/IdentifierDrag.h"
-#include "symbols/SymbolRecords.h"
-#include "symbols/SymbolTables.h"
+#include "ui/workspace/ProjectSlot.h"
+#include "ui/editor/IdentifierDrag.h"
+#include "core/symbols/SymbolRecords.h"
+#include "core/symbols/SymbolTables.h"
 
 namespace zarvo {
 

@@ -7,17 +7,17 @@
 #include <QTabWidget>
 #include <QTreeView>
 
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
-#include "common/Paths.h"
-#include "common/Text.h"
-#include "editor/FileKinds.h"
-#include "editor/SyntMemo.h"
-#include "projects/ProjectPaths.h"
-#include "symbols/ParamDlg.h"
-#include "symbols/SlotLoadHost.h"
-#include "symbols/SymbolNodes.h"
-#include "symbols/SymbolTreeModel.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "core/common/Paths.h"
+#include "core/common/Text.h"
+#include "core/editor/FileKinds.h"
+#include "ui/editor/SyntMemo.h"
+#include "core/projects/ProjectPaths.h"
+#include "ui/symbols/ParamDlg.h"
+#include "ui/symbols/SlotLoadHost.h"
+#include "ui/symbols/SymbolNodes.h"
+#include "ui/symbols/SymbolTreeModel.h"
 
 namespace zarvo {
 

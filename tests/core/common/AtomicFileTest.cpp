@@ -1,4 +1,4 @@
-#include "common/AtomicFile.h"
+#include "core/common/AtomicFile.h"
 
 #include <csignal>
 #include <filesystem>
@@ -7,8 +7,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "../FolderChecks.h"
-#include "../TempFolder.h"
+#include "support/FolderChecks.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {

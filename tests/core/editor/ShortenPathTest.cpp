@@ -1,4 +1,4 @@
-#include "editor/ShortenPath.h"
+#include "core/editor/ShortenPath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "editor/SourceFile.h"
+#include "core/editor/SourceFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <thread>
 
-#include "../TempFolder.h"
-#include "editor/FileKinds.h"
+#include "support/TempFolder.h"
+#include "core/editor/FileKinds.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/SourceLexer.h"
+#include "core/editor/SourceLexer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/TabExpansion.h"
+#include "core/editor/TabExpansion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "projects/ProjectFile.h"
+#include "core/projects/ProjectFile.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
-#include "projects/DateTimes.h"
-#include "projects/ProjectPaths.h"
+#include "support/TempFolder.h"
+#include "core/common/Paths.h"
+#include "core/projects/DateTimes.h"
+#include "core/projects/ProjectPaths.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "projects/ProjectRegistry.h"
+#include "core/projects/ProjectRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "../FolderChecks.h"
-#include "../TempFolder.h"
-#include "settings/IniEditor.h"
+#include "support/FolderChecks.h"
+#include "support/TempFolder.h"
+#include "core/settings/IniEditor.h"
 
 namespace zarvo {
 namespace {

@@ -1,9 +1,9 @@
-#include "settings/IdeConfiguration.h"
+#include "core/settings/IdeConfiguration.h"
 
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
-#include "settings/EditorOptions.h"
+#include "support/TempFolder.h"
+#include "core/settings/EditorOptions.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/IniEditor.h"
+#include "core/settings/IniEditor.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "../FolderChecks.h"
-#include "../TempFolder.h"
+#include "support/FolderChecks.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {

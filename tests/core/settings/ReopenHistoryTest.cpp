@@ -1,8 +1,8 @@
-#include "settings/ReopenHistory.h"
+#include "core/settings/ReopenHistory.h"
 
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {

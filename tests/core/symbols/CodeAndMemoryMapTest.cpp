@@ -3,7 +3,7 @@
 // line maps and routine addresses.
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
+#include "support/TempFolder.h"
 #include "SymbolTestSupport.h"
 
 namespace zarvo {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "../TempFolder.h"
+#include "support/TempFolder.h"
 #include "SymbolTestSupport.h"
-#include "symbols/SymbolValueText.h"
+#include "core/symbols/SymbolValueText.h"
 
 namespace zarvo {
 namespace {

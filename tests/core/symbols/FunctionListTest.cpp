@@ -2,9 +2,9 @@
 // project's interrupts add.
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
-#include "settings/IniEditor.h"
-#include "symbols/FunctionList.h"
+#include "support/TempFolder.h"
+#include "core/settings/IniEditor.h"
+#include "core/symbols/FunctionList.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "symbols/IdentDict.h"
+#include "core/symbols/IdentDict.h"
 
 #include <gtest/gtest.h>
 

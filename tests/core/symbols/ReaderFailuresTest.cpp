@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "../TempFolder.h"
+#include "support/TempFolder.h"
 #include "SymbolTestSupport.h"
-#include "settings/IniEditor.h"
-#include "symbols/SymbolMessages.h"
+#include "core/settings/IniEditor.h"
+#include "core/symbols/SymbolMessages.h"
 
 namespace zarvo {
 namespace {

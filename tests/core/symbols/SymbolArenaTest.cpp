@@ -1,10 +1,10 @@
-#include "symbols/SymbolArena.h"
+#include "core/symbols/SymbolArena.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
 
-#include "symbols/SymbolTables.h"
+#include "core/symbols/SymbolTables.h"
 
 namespace zarvo {
 namespace {

@@ -1,11 +1,11 @@
-#include "symbols/SymbolFileGenerator.h"
+#include "support/SymbolFileGenerator.h"
 
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
+#include "support/TempFolder.h"
 #include "SymbolTestSupport.h"
-#include "common/Text.h"
-#include "symbols/SymbolTokens.h"
+#include "core/common/Text.h"
+#include "core/symbols/SymbolTokens.h"
 
 namespace zarvo {
 namespace {

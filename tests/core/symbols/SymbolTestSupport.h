@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "symbols/SymbolFileReader.h"
-#include "symbols/SymbolLoadHost.h"
-#include "symbols/SymbolTables.h"
+#include "core/symbols/SymbolFileReader.h"
+#include "core/symbols/SymbolLoadHost.h"
+#include "core/symbols/SymbolTables.h"
 
 namespace zarvo::testing {
 

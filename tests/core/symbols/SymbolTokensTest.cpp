@@ -1,4 +1,4 @@
-#include "symbols/SymbolTokens.h"
+#include "core/symbols/SymbolTokens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "symbols/SymbolValueText.h"
+#include "core/symbols/SymbolValueText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "toolchain/CompilerMessages.h"
+#include "core/toolchain/CompilerMessages.h"
 
 #include <chrono>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {

@@ -1,12 +1,12 @@
-#include "toolchain/ControlDefinition.h"
+#include "core/toolchain/ControlDefinition.h"
 
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
-#include "toolchain/Documents.h"
-#include "toolchain/ToolCommand.h"
+#include "support/TempFolder.h"
+#include "core/toolchain/Documents.h"
+#include "core/toolchain/ToolCommand.h"
 
 namespace zarvo {
 namespace {

@@ -1,8 +1,8 @@
-#include "toolchain/HelpFile.h"
+#include "core/toolchain/HelpFile.h"
 
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolchain/LanguageFile.h"
+#include "core/toolchain/LanguageFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
-#include "common/Text.h"
-#include "editing/ReservedWords.h"
+#include "support/TempFolder.h"
+#include "core/common/Text.h"
+#include "core/editor/ReservedWords.h"
 
 namespace zarvo {
 namespace {

@@ -1,9 +1,9 @@
-#include "toolchain/ToolCommand.h"
+#include "core/toolchain/ToolCommand.h"
 
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
-#include "common/Paths.h"
+#include "support/TempFolder.h"
+#include "core/common/Paths.h"
 
 namespace zarvo {
 namespace {

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/InstanceGuard.h"
+#include "ui/app/InstanceGuard.h"
 
 using zarvo::InstanceGuard;
 

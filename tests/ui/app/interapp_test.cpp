@@ -13,7 +13,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "app/InterApp.h"
+#include "ui/shared/ThAppComm.h"
 
 using zarvo::TThAppComm;
 

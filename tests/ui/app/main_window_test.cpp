@@ -15,10 +15,10 @@
 #include <stdexcept>
 
 #include "TestHome.h"
-#include "app/MessageDlg.h"
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
-#include "settings/IniEditor.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "core/settings/IniEditor.h"
 
 using namespace zarvo;
 

@@ -19,11 +19,11 @@
 
 #include "ModalDialogs.h"
 #include "TestHome.h"
-#include "app/FileDialogs.h"
-#include "app/MessageDlg.h"
-#include "editing/BeautifierSettings.h"
-#include "editing/BeautifierSetup.h"
-#include "editing/CodeFormatterConfig.h"
+#include "ui/shared/FileDialogs.h"
+#include "ui/shared/MessageDlg.h"
+#include "core/beautifier/BeautifierSettings.h"
+#include "ui/beautifier/BeautifierSetup.h"
+#include "ui/beautifier/CodeFormatterConfig.h"
 
 using namespace zarvo;
 using zarvo::testing::OnModal;

@@ -7,9 +7,9 @@
 
 #include "MessageAnswers.h"
 #include "TestHome.h"
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
-#include "editor/SyntMemo.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "ui/editor/SyntMemo.h"
 
 using namespace zarvo;
 

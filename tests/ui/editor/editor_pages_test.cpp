@@ -8,13 +8,13 @@
 
 #include "MessageAnswers.h"
 #include "TestHome.h"
-#include "app/FileDialogs.h"
-#include "app/MessageDlg.h"
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
-#include "editor/KeyBindings.h"
-#include "editor/KeyMappingDlg.h"
-#include "editor/SyntMemo.h"
+#include "ui/shared/FileDialogs.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "ui/editor/KeyBindings.h"
+#include "ui/editor/KeyMappingDlg.h"
+#include "ui/editor/SyntMemo.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>

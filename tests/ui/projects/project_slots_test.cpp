@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "TestHome.h"
-#include "app/MessageDlg.h"
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
-#include "editor/SyntMemo.h"
-#include "settings/IniEditor.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "ui/editor/SyntMemo.h"
+#include "core/settings/IniEditor.h"
 
 using namespace zarvo;
 

@@ -3,7 +3,7 @@
 // with `answer` when it offers that button, else with its first button.
 #include <QStringList>
 
-#include "app/MessageDlg.h"
+#include "ui/shared/MessageDlg.h"
 
 namespace zarvo::testing {
 

@@ -16,15 +16,15 @@
 
 #include "ModalDialogs.h"
 #include "TestHome.h"
-#include "app/MessageDlg.h"
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
-#include "editor/SyntMemo.h"
-#include "settings/IniEditor.h"
-#include "symbols/IdentifierDrag.h"
-#include "symbols/ParamDlg.h"
-#include "symbols/SymbolNodes.h"
-#include "symbols/SymbolTreeModel.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "ui/editor/SyntMemo.h"
+#include "core/settings/IniEditor.h"
+#include "ui/editor/IdentifierDrag.h"
+#include "ui/symbols/ParamDlg.h"
+#include "ui/symbols/SymbolNodes.h"
+#include "ui/symbols/SymbolTreeModel.h"
 
 using namespace zarvo;
 

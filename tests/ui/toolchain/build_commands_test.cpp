@@ -10,9 +10,9 @@
 #include "BuildKeys.h"
 #include "MessageAnswers.h"
 #include "TestHome.h"
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
-#include "editor/SyntMemo.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "ui/editor/SyntMemo.h"
 
 using namespace zarvo;
 

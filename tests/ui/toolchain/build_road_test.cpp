@@ -13,10 +13,10 @@
 #include "BuildKeys.h"
 #include "MessageAnswers.h"
 #include "TestHome.h"
-#include "app/UncaughtErrors.h"
-#include "app/ZarvoMain.h"
-#include "editor/SyntMemo.h"
-#include "toolchain/PickBox.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "ui/editor/SyntMemo.h"
+#include "ui/messages/PickBox.h"
 
 using namespace zarvo;
 

@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "TestHome.h"
-#include "app/UncaughtErrors.h"
-#include "toolchain/ExecExe.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/shared/ExecExe.h"
 
 using namespace zarvo;
 

@@ -18,13 +18,13 @@
 
 #include "ModalDialogs.h"
 #include "TestHome.h"
-#include "app/FileDialogs.h"
-#include "app/MessageDlg.h"
-#include "app/UncaughtErrors.h"
-#include "settings/IniEditor.h"
-#include "toolchain/ErrDefDlg.h"
-#include "toolchain/MaskDlg.h"
-#include "toolchain/SysAdmin.h"
+#include "ui/shared/FileDialogs.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "core/settings/IniEditor.h"
+#include "ui/sysadmin/ErrDefDlg.h"
+#include "ui/sysadmin/MaskDlg.h"
+#include "ui/sysadmin/SysAdmin.h"
 
 using namespace zarvo;
 using zarvo::testing::OnModal;

@@ -7,9 +7,9 @@
 #include "StandinTestSupport.h"
 #include "SourceFiles.h"
 #include "SystemLibrary.h"
-#include "common/AtomicFile.h"
-#include "common/Text.h"
-#include "editing/ReservedWords.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/Text.h"
+#include "core/editor/ReservedWords.h"
 
 namespace zarvo::standin::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "StandinTestSupport.h"
-#include "settings/IniEditor.h"
+#include "core/settings/IniEditor.h"
 
 namespace zarvo::standin::testing {
 namespace {

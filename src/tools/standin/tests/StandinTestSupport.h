@@ -17,14 +17,14 @@
 #include <thread>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "StandinRun.h"
-#include "symbols/SymbolFileReader.h"
-#include "symbols/SymbolLoadHost.h"
-#include "symbols/SymbolTables.h"
-#include "toolchain/CompilerMessages.h"
-#include "toolchain/ToolCommand.h"
-#include "settings/IniEditor.h"
+#include "core/symbols/SymbolFileReader.h"
+#include "core/symbols/SymbolLoadHost.h"
+#include "core/symbols/SymbolTables.h"
+#include "core/toolchain/CompilerMessages.h"
+#include "core/toolchain/ToolCommand.h"
+#include "core/settings/IniEditor.h"
 
 extern char** environ;
 

@@ -1,0 +1,138 @@
+#pragma once
+// The beautifier's layout: tokens back to lines, re-indented by a walk over the dialect's
+// block structure with a fixed step of two columns.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/beautifier/BeautifierSegment.h"
+#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/BeautifierTokens.h"
+
+namespace zarvo {
+
+inline constexpr std::string_view kNoHeaderMessage = "Expected label Program,Unit not found";
+
+class TCodeFormatterFormatter {
+ public:
+  TCodeFormatterFormatter(TPascalTokenList& tokens, const TCodeFormatterEngineSettings& settings);
+
+  // Asked at each reserved word or symbol met before a program or unit header: format
+  // the text as an include file from there? Unset means no.
+  std::function<bool()> OnAskInclude;
+  // A message for the user.
+  std::function<void(std::string_view)> OnMessage;
+
+  // The formatted lines; nothing, after reporting it, when the text has no program or unit
+  // header. Throws TFormatError past the block stack's depth or the token limit.
+  std::optional<std::vector<std::string>> Execute();
+
+ private:
+  using TIndex = TPascalTokenList::TIndex;
+  static constexpr TIndex kNone = TPascalTokenList::kNone;
+  enum class TLineKind : std::uint8_t { Blank, Comment, Conditional, Code };
+  enum class TContext : std::uint8_t { Program, Unit, Initialization, Procedure };
+
+  // The walk (BeautifierFormatter.cpp).
+  bool Step();
+  TIndex ProgramEnd() const;
+  void FinishProgram(TIndex dot);
+  void CopyRest(TIndex from);
+  void PlaceComment();
+  void PrepareCaseWidths();
+  bool IsLabelColon(TIndex colon) const;
+  bool GenericBlock();
+  TPascalToken& Cur() { return tokens_[cur_]; }
+  TIndex NextSignificant(TIndex at) const;  // not a line start, not a comment
+  int OutputWidth(TIndex at) const;
+  int TrimmedEnd(TIndex at) const;  // line width once the token is written, its blank after left out
+
+  // Line operations.
+  void Append(const std::string& text, const TPascalToken& token);
+  void NewLine();
+  void WriteLine();
+  void BreakAfter(TIndex at);
+  void Join(TIndex at);
+  void Outdent();
+  void ClearLine();
+  void PlaceLineAt(int column);
+  void PadLineTo(int column);
+  void PadOnly(int column);
+  int LineIndent() const;
+
+  // Block structure (BeautifierBlocks.cpp).
+  void Dispatch();
+  bool HeaderToken();
+  bool SectionToken(TContext context);
+  int PlaceKeyword(int base);
+  void OpenSection(TContext context, int base);
+  void OpenProcedure(TContext context, int base);
+  bool IsForwardDeclaration(TIndex at) const;
+  void OpenMainBlock(TContext context);
+  void OpenInitialization();
+  bool InitializationToken();
+  bool ProcedureToken();
+  void OpenBody();
+  bool BeginToken();
+  void CloseBlock();
+  void StatementToken();
+  void RestoreStatement();
+  void OpenNestedBlock();
+  void OpenCase();
+  bool CaseToken();
+  void OpenAsm(bool body);
+  bool AsmToken();
+  bool AsmLineToken();
+  void FormatAsmLine();
+  bool UsesToken();
+  void UsesWord();
+
+  // Declaration and type sections (BeautifierDeclarations.cpp).
+  bool DeclarationToken();
+  void DeclarationEquals(bool types);
+  void DeclarationColon(bool types, bool inRecord);
+  void OpenDeclarationBracket(bool types, bool parenthesis);
+  void CloseDeclarationBracket(bool types, bool parenthesis);
+  void DeclarationRecord(bool types);
+
+  TPascalTokenList& tokens_;
+  const TCodeFormatterEngineSettings& settings_;
+  TCodeFormatterSegment stack_;
+  TIndex cur_ = kNone;
+  TIndex prevSig_ = kNone;  // the last token that is neither a line start nor a comment
+
+  std::vector<std::string> result_;
+  std::string line_;
+  int lineWidth_ = 0;
+  bool haveLine_ = false;
+  bool lineHasText_ = false;
+  TLineKind lineKind_ = TLineKind::Blank;
+  TLineKind lastKind_ = TLineKind::Blank;  // of the last line written
+
+  bool headerFound_ = false;
+  bool include_ = false;
+  bool interface_ = false;
+  bool implementation_ = false;
+
+  // Declarations: alignment columns (0 = not fixed yet) and the open section's state.
+  int eqCol_ = 0, colonCol_ = 0;
+  int innerEqCol_ = 0, innerColonCol_ = 0;  // inside brackets
+  TBlockType sectionKind_ = TBlockType::Declarations;
+  int sectionIndent_ = 0;
+  int declDepth_ = 0;
+  int typeParenSaved_ = 0;
+  bool funcDecl_ = false;  // a procedural type, whose parameters are not aligned
+
+  // Procedure headings and statements: indentation to return to (-1 = none).
+  int headingDepth_ = 0;
+  int headingParenSaved_ = 0;
+  int assignSaved_ = -1, parenSaved_ = -1;
+  int statementDepth_ = 0;
+
+  std::unordered_map<TIndex, int> caseWidth_;  // "case" token: widest label
+};
+
+}  // namespace zarvo

@@ -1,0 +1,507 @@
+#include "core/beautifier/BeautifierParser.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace zarvo {
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAlnum(char c) { return IsLetter(c) || IsDigit(c); }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; }
+
+bool EndsWord(char c) {
+  switch (c) {
+    case '\0': case '\t': case ' ': case '\'': case '(': case ')': case '*': case '+': case ',':
+    case '-': case '.': case '/': case ':': case ';': case '<': case '=': case '>': case '@':
+    case '[': case ']': case '^': case '{': case '}':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether text[at..] starts with the lower-case ASCII pattern, in any letter case.
+bool StartsAt(std::string_view text, std::size_t at, std::string_view pattern) {
+  if (at > text.size() || text.size() - at < pattern.size()) return false;
+  for (std::size_t i = 0; i < pattern.size(); ++i)
+    if (LowerAscii(text[at + i]) != pattern[i]) return false;
+  return true;
+}
+
+// The pattern's first character is no letter, so it can be searched for as it is.
+std::size_t FindNoCase(std::string_view text, std::size_t from, std::string_view pattern) {
+  for (std::size_t at = text.find(pattern[0], from); at != std::string_view::npos;
+       at = text.find(pattern[0], at + 1))
+    if (StartsAt(text, at, pattern)) return at;
+  return std::string_view::npos;
+}
+
+bool IsCommentType(TWordType type) {
+  switch (type) {
+    case wtHalfComment: case wtHalfStarComment: case wtHalfOutComment: case wtFullComment:
+    case wtFullOutComment:
+      return true;
+    default:
+      return false;
+  }
+}
+
+TReservedType OperatorType(std::string_view op) {
+  if (op.size() == 1) {
+    switch (op[0]) {
+      case '(': return rtLeftBr;
+      case ')': return rtRightBr;
+      case '*': case '/': return rtMathOper;
+      case '+': return rtPlus;
+      case ',': return rtComma;
+      case '-': return rtMinus;
+      case '.': return rtDot;
+      case ':': return rtColon;
+      case ';': return rtSemiColon;
+      case '<': case '>': return rtLogOper;
+      case '=': return rtEquals;
+      case '[': return rtLeftHook;
+      case ']': return rtRightHook;
+      default: return rtNothing;
+    }
+  }
+  if (op == ".)") return rtRightHook;
+  if (op == "(.") return rtLeftHook;
+  if (op == "..") return rtDotDot;
+  if (op == ":=") return rtAssignOper;
+  if (op == "<=" || op == ">=" || op == "<>") return rtLogOper;
+  return rtNothing;  // "@", "^", "}" and the two-sign operators
+}
+
+// Conditional directives open, switch or close a conditional part.
+TReservedType DirectiveType(std::string_view text) {
+  const std::size_t dollar = text.find('$');
+  if (dollar == std::string_view::npos) return rtNothing;
+  if (StartsAt(text, dollar + 1, "endif")) return rtCompEndif;
+  if (StartsAt(text, dollar + 1, "else")) return rtCompElse;
+  for (std::string_view name : {"ifdef", "ifopt", "if ", "ifndef"})
+    if (StartsAt(text, dollar + 1, name)) return rtCompIf;
+  return rtNothing;
+}
+
+// ASCII letters compare without regard to case, everything else as it is.
+struct TNoCaseHash {
+  std::size_t operator()(std::string_view text) const {
+    std::size_t hash = 14695981039346656037u;
+    for (char c : text) hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211u;
+    return hash;
+  }
+};
+struct TNoCaseEqual {
+  bool operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+  }
+};
+
+class TParser {
+ public:
+  TParser(const TCodeFormatterEngineSettings& settings, TPascalTokenList& tokens)
+      : settings_(settings), tokens_(tokens) {}
+
+  void ReadLine(std::string_view line);
+
+ private:
+  // What an unfinished comment waits for at the start of the next line.
+  enum class TOpen { None, Brace, Star, Out, Ignored };
+
+  void Add(TWordType type, std::size_t from, std::size_t to, bool casedHere = true);
+  std::size_t ReadToken(std::size_t pos);
+  std::size_t ReadString(std::size_t pos);
+  std::size_t ReadControlCharacters(std::size_t pos);
+  std::size_t ReadNumber(std::size_t pos);
+  std::size_t ReadBrace(std::size_t pos);
+  std::size_t ReadWord(std::size_t pos);
+  std::size_t ReadAsmText(std::size_t pos);
+  std::size_t ContinueComment(std::size_t pos);
+  std::size_t WithClosingBrace(std::size_t end) const;
+  bool IsAsmEnd(std::size_t at) const;
+  bool FollowsEnd() const;
+  int ColumnAt(std::size_t pos);
+  void ApplyIdentifierCase(std::string& text);
+
+  const TCodeFormatterEngineSettings& settings_;
+  TPascalTokenList& tokens_;
+  std::string_view line_;
+  std::size_t columnPos_ = 0;  // ColumnAt walks the line once, left to right
+  int column_ = 0;
+  TOpen open_ = TOpen::None;
+  bool inAsm_ = false;
+  bool endOfProgram_ = false;
+  int dotBrackets_ = 0;  // "(." still open, so that ".)" closes one
+  // The first spelling of every word, found again in any letter case.
+  std::unordered_set<std::string, TNoCaseHash, TNoCaseEqual> firstSpelling_;
+};
+
+int TParser::ColumnAt(std::size_t pos) {
+  column_ += ColumnWidth(line_.substr(columnPos_, pos - columnPos_));
+  columnPos_ = pos;
+  return column_;
+}
+
+void TParser::ApplyIdentifierCase(std::string& text) {
+  if (settings_.IdentifiersCase != rfFirstOccurrence) {
+    ApplyCase(text, settings_.IdentifiersCase);
+    return;
+  }
+  if (std::none_of(text.begin(), text.end(), IsLetter)) return;
+  const auto [first, added] = firstSpelling_.insert(text);
+  if (!added) text = *first;
+}
+
+void TParser::Add(TWordType type, std::size_t from, std::size_t to, bool casedHere) {
+  TPascalToken token;
+  token.wordType = type;
+  token.expression = std::string(line_.substr(from, to - from));
+  token.posX = ColumnAt(from);
+  if (casedHere && type != wtString && type != wtErrorString && type != wtAsm)
+    ApplyIdentifierCase(token.expression);
+  if (IsCommentType(type))
+    token.reservedType = rtComment;
+  else if (type == wtCompDirective)
+    token.reservedType = DirectiveType(token.expression);
+  else if (type == wtOperator)
+    token.reservedType = OperatorType(token.expression);
+  else if (type == wtWord)
+    token.reservedType = ReservedTypeOf(token.expression);
+  tokens_.Add(std::move(token));
+}
+
+void TParser::ReadLine(std::string_view line) {
+  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+  line_ = line;
+  columnPos_ = 0;
+  column_ = 0;
+  TPascalToken lineStart;
+  lineStart.wordType = wtLineFeed;
+  lineStart.reservedType = rtLineFeed;
+  if (endOfProgram_) {  // text after the program's end stays exactly as it is
+    tokens_.Add(std::move(lineStart));
+    if (!line.empty()) {
+      TPascalToken rest;
+      rest.expression = std::string(line);
+      tokens_.Add(std::move(rest));
+    }
+    return;
+  }
+  std::size_t pos = 0;
+  while (pos < line.size() && IsBlank(line[pos])) ++pos;
+  lineStart.noOfSpaces = ColumnAt(pos);
+  tokens_.Add(std::move(lineStart));
+  if (open_ != TOpen::None) pos = ContinueComment(pos);
+  if (inAsm_) pos = ReadAsmText(pos);
+  while (pos < line.size()) {
+    if (IsBlank(line[pos])) {
+      ++pos;
+      continue;
+    }
+    pos = ReadToken(pos);
+  }
+}
+
+std::size_t TParser::ContinueComment(std::size_t pos) {
+  if (pos >= line_.size()) return pos;
+  std::string_view end;
+  TWordType closed = wtFullComment;
+  switch (open_) {
+    case TOpen::Brace: end = "}"; break;
+    case TOpen::Star: end = "*)"; break;
+    case TOpen::Out: end = "{*)}"; closed = wtFullOutComment; break;
+    case TOpen::Ignored: end = "{$beautyon"; break;
+    case TOpen::None: return pos;
+  }
+  const std::size_t at = FindNoCase(line_, pos, end);
+  if (at == std::string_view::npos) {
+    Add(open_ == TOpen::Out ? wtHalfOutComment : open_ == TOpen::Star ? wtHalfStarComment
+                                                                      : wtHalfComment,
+        pos, line_.size(), false);
+    return line_.size();
+  }
+  std::size_t after = at + end.size();
+  if (open_ == TOpen::Ignored) after = WithClosingBrace(after);
+  open_ = TOpen::None;
+  Add(closed, pos, after, false);
+  return after;
+}
+
+std::size_t TParser::ReadToken(std::size_t pos) {
+  const std::string_view line = line_;
+  const char c = line[pos];
+  const char next = pos + 1 < line.size() ? line[pos + 1] : '\0';
+  auto op = [&](std::size_t length) {
+    Add(wtOperator, pos, pos + length);
+    return pos + length;
+  };
+  auto restOfLine = [&](TWordType type) {
+    Add(type, pos, line.size());
+    return line.size();
+  };
+  switch (c) {
+    case '#': {
+      std::size_t end = ReadControlCharacters(pos);
+      if (end < line.size() && line[end] == '\'') return ReadString(pos);
+      Add(wtHexNumber, pos, end);
+      return end;
+    }
+    case '$': {
+      std::size_t end = pos + 1;
+      while (end < line.size() && IsHexDigit(line[end])) ++end;
+      Add(wtHexNumber, pos, end);
+      return end;
+    }
+    case '\'':
+      return ReadString(pos);
+    case '(': {
+      if (next == '*') {
+        const std::size_t end = line.find("*)", pos + 2);
+        if (end == std::string_view::npos) {
+          open_ = TOpen::Star;
+          return restOfLine(wtHalfStarComment);
+        }
+        const bool directive = pos + 2 < line.size() && line[pos + 2] == '$';
+        Add(directive ? wtCompDirective : wtFullComment, pos, end + 2);
+        return end + 2;
+      }
+      if (next == '.') {
+        ++dotBrackets_;
+        return op(2);
+      }
+      return op(1);
+    }
+    case '+': case '-':
+      return op(next == '+' || next == '-' ? 2 : 1);
+    case ')': case '*': case ',': case ';': case '=': case '@': case '[': case ']': case '}':
+      return op(1);
+    case '.':
+      if (next == ')' && dotBrackets_ > 0) {
+        --dotBrackets_;
+        return op(2);
+      }
+      if (next == '.') return op(2);
+      if (!FollowsEnd()) return op(1);
+      // The program's end: the rest of this line, like every line after it, stays
+      // exactly as it is.
+      endOfProgram_ = true;
+      op(1);
+      tokens_[tokens_.Last()].endsProgram = true;
+      if (pos + 1 < line.size()) {
+        TPascalToken rest;
+        rest.expression = std::string(line.substr(pos + 1));
+        tokens_.Add(std::move(rest));
+      }
+      return line.size();
+    case '/':
+      return next == '/' ? restOfLine(wtFullComment) : op(1);
+    case ':': case '>':
+      return op(next == '=' ? 2 : 1);
+    case '<':
+      return op(next == '=' || next == '>' ? 2 : 1);
+    case '^':
+      if (IsLetter(next) && pos + 2 < line.size() &&
+          (line[pos + 2] == '#' || line[pos + 2] == '\'' || line[pos + 2] == '^'))
+        return ReadString(pos);
+      return op(1);
+    case '{':
+      return ReadBrace(pos);
+    default:
+      break;
+  }
+  if (IsDigit(c)) return ReadNumber(pos);
+  if (line.substr(pos, 3) == "|||") return restOfLine(wtFullComment);
+  return ReadWord(pos);
+}
+
+// "#13", "#$0D", "^M" and runs of them.
+std::size_t TParser::ReadControlCharacters(std::size_t pos) {
+  const std::string_view line = line_;
+  while (pos < line.size()) {
+    if (line[pos] == '#' || line[pos] == '$') {
+      ++pos;
+      while (pos < line.size() &&
+             (IsAlnum(line[pos]) || line[pos] == '#' || line[pos] == '$' || line[pos] == '^'))
+        ++pos;
+    } else if (line[pos] == '^' && pos + 1 < line.size() && IsLetter(line[pos + 1])) {
+      pos += 2;
+    } else {
+      break;
+    }
+  }
+  return pos;
+}
+
+// A string: quoted parts, doubled quotes inside them, and control characters between them.
+std::size_t TParser::ReadString(std::size_t start) {
+  const std::string_view line = line_;
+  std::size_t pos = ReadControlCharacters(start);
+  while (pos < line.size() && line[pos] == '\'') {
+    std::size_t close = pos + 1;
+    for (;; close += 2) {
+      close = line.find('\'', close);
+      if (close == std::string_view::npos) {
+        Add(wtErrorString, start, line.size());
+        return line.size();
+      }
+      if (close + 1 >= line.size() || line[close + 1] != '\'') break;
+    }
+    pos = ReadControlCharacters(close + 1);
+  }
+  Add(wtString, start, pos);
+  return pos;
+}
+
+std::size_t TParser::ReadNumber(std::size_t start) {
+  const std::string_view line = line_;
+  std::size_t pos = start;
+  while (pos < line.size()) {
+    const char c = line[pos];
+    const bool exponentSign = (c == '+' || c == '-') && pos >= start + 2 &&
+                              (line[pos - 1] == 'e' || line[pos - 1] == 'E') &&
+                              IsDigit(line[pos - 2]);
+    const bool point = c == '.' && (pos + 1 >= line.size() || line[pos + 1] != '.');
+    if (!IsAlnum(c) && !exponentSign && !point) break;
+    ++pos;
+  }
+  const char last = line[pos - 1];
+  Add(last == 'h' || last == 'H' ? wtHexNumber : wtNumber, start, pos);
+  return pos;
+}
+
+std::size_t TParser::ReadBrace(std::size_t pos) {
+  const std::string_view line = line_;
+  if (StartsAt(line, pos, "{(*}")) {
+    const std::size_t end = line.find("{*)}", pos + 4);
+    if (end == std::string_view::npos) {
+      open_ = TOpen::Out;
+      Add(wtHalfOutComment, pos, line.size());
+      return line.size();
+    }
+    Add(wtFullOutComment, pos, end + 4);
+    return end + 4;
+  }
+  if (StartsAt(line, pos, "{$beautyoff")) {
+    // Everything up to "{$beautyon" is one comment; its "}" is read as a token of its own.
+    const std::size_t end = FindNoCase(line, pos + 11, "{$beautyon");
+    if (end == std::string_view::npos) {
+      open_ = TOpen::Ignored;
+      Add(wtHalfComment, pos, line.size());
+      return line.size();
+    }
+    const std::size_t after = WithClosingBrace(end + 10);
+    Add(wtFullComment, pos, after);
+    return after;
+  }
+  const std::size_t end = line.find('}', pos + 1);
+  if (end == std::string_view::npos) {
+    open_ = TOpen::Brace;
+    Add(wtHalfComment, pos, line.size());
+    return line.size();
+  }
+  const bool directive = (pos + 1 < end && line[pos + 1] == '$') ||
+                         (pos + 2 < end && line[pos + 2] == '$');
+  Add(directive ? wtCompDirective : wtFullComment, pos, end + 1);
+  return end + 1;
+}
+
+std::size_t TParser::ReadWord(std::size_t start) {
+  const std::string_view line = line_;
+  std::size_t pos = start;
+  while (pos < line.size() && !EndsWord(line[pos])) ++pos;
+  if (pos == start) ++pos;  // a character that ends words and starts nothing else
+  Add(wtWord, start, pos);
+  if (pos - start != 3 || !StartsAt(line, start, "asm")) return pos;
+  std::size_t colon = pos;
+  while (colon < line.size() && IsBlank(line[colon])) ++colon;
+  if (colon < line.size() && line[colon] == ':' &&
+      (colon + 1 >= line.size() || line[colon + 1] != '=')) {
+    // A one-line assembler statement: the text after the colon, up to ";", is one token.
+    Add(wtOperator, colon, colon + 1);
+    std::size_t text = colon + 1;
+    while (text < line.size() && IsBlank(line[text])) ++text;
+    std::size_t end = line.find(';', text);
+    if (end == std::string_view::npos) end = line.size();
+    std::size_t last = end;
+    while (last > text && IsBlank(line[last - 1])) --last;
+    if (last > text) Add(wtAsm, text, last);
+    return end;
+  }
+  inAsm_ = true;
+  return ReadAsmText(pos);
+}
+
+// Assembler text up to "endasm" (or "end_asm") after a blank, comments passed over; the
+// rest of the line when there is none.
+std::size_t TParser::ReadAsmText(std::size_t pos) {
+  const std::string_view line = line_;
+  std::size_t end = pos;
+  while (end < line.size()) {
+    const char c = line[end];
+    if (c == '{') {
+      const std::size_t close = line.find('}', end + 1);
+      end = close == std::string_view::npos ? line.size() : close + 1;
+    } else if (c == '(' && end + 1 < line.size() && line[end + 1] == '*') {
+      const std::size_t close = line.find("*)", end + 2);
+      end = close == std::string_view::npos ? line.size() : close + 2;
+    } else if (c == '/' && end + 1 < line.size() && line[end + 1] == '/') {
+      end = line.size();
+    } else if (IsAsmEnd(end)) {
+      inAsm_ = false;
+      break;
+    } else {
+      ++end;
+    }
+  }
+  std::size_t text = pos, last = std::min(end, line.size());
+  while (text < last && IsBlank(line[text])) ++text;
+  while (last > text && IsBlank(line[last - 1])) --last;
+  if (last > text) Add(wtAsm, text, last);
+  return end;
+}
+
+// An ignored block ends with "{$beautyon"; the "}" closing that directive stays with it,
+// so the directive is written back as it was.
+std::size_t TParser::WithClosingBrace(std::size_t end) const {
+  return end < line_.size() && line_[end] == '}' ? end + 1 : end;
+}
+
+// "endasm" or "end_asm" as a word of its own, after a blank or at the line's start.
+bool TParser::IsAsmEnd(std::size_t at) const {
+  if (at > 0 && !IsBlank(line_[at - 1])) return false;
+  for (std::string_view word : {"endasm", "end_asm"}) {
+    const std::size_t after = at + word.size();
+    if (StartsAt(line_, at, word) &&
+        (after == line_.size() || (!IsAlnum(line_[after]) && line_[after] != '_')))
+      return true;
+  }
+  return false;
+}
+
+// Only line starts and comments may stand between the final "end" and its ".": a
+// qualified name on the line after an "end;" (x.y := 1) is no program end.
+bool TParser::FollowsEnd() const {
+  TPascalTokenList::TIndex at = tokens_.Last();
+  while (at != TPascalTokenList::kNone && (tokens_[at].IsLineFeed() || tokens_[at].IsComment()))
+    at = tokens_.Prev(at);
+  if (at == TPascalTokenList::kNone) return false;
+  const TPascalToken& token = tokens_[at];
+  return token.wordType == wtWord && token.expression.size() == 3 && StartsAt(token.expression, 0, "end");
+}
+}  // namespace
+
+void TCodeFormatterParser::Execute(const std::vector<std::string>& lines,
+                                   const TCodeFormatterEngineSettings& settings,
+                                   TPascalTokenList& tokens) {
+  TParser parser(settings, tokens);
+  for (const std::string& line : lines) parser.ReadLine(line);
+}
+
+}  // namespace zarvo

@@ -1,0 +1,21 @@
+#pragma once
+// Blanks around a token and the letter case it is written in.
+#include <string>
+
+#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/BeautifierTokens.h"
+
+namespace zarvo {
+
+// The blanks of the token at `at`, decided against the tokens before it (and, for a
+// comparison or a comma after a comparison, the ones after it). genericBlock: the
+// innermost open block is a type section or a procedure, where "<" and ">" after a
+// comparison close type arguments. The list remembers what the generic-bracket scans found,
+// so long comma lists are scanned once.
+TSpaceSet SpacingOf(TPascalTokenList& tokens, TPascalTokenList::TIndex at,
+                    const TCodeFormatterEngineSettings& settings, bool genericBlock);
+
+// The token as written: its blanks and its text in the output letter case.
+std::string OutputText(const TPascalToken& token, const TCodeFormatterEngineSettings& settings);
+
+}  // namespace zarvo

@@ -1,0 +1,90 @@
+// The beautifier on the current editor (toolbar button and the editors' command 888):
+// the file is saved first, the text is formatted with the settings of "Beauti.ini", and
+// caret and top line stay where they were.
+#include <QApplication>
+#include <QThread>
+
+#include "ui/shared/MessageDlg.h"
+#include "ui/app/ZarvoMainForm.h"
+#include "core/beautifier/BeautifierEngine.h"
+#include "core/beautifier/BeautifierSettings.h"
+#include "ui/editor/SyntMemo.h"
+
+namespace zarvo {
+namespace {
+
+constexpr const char* kUnsureStateWarning =
+    "The current state of the system\r\neither source modified or compiler errors\r\ncan lead to unexpected  formatting "
+    "results!";
+
+std::vector<std::string> LinesOf(const QString& text) {
+  std::vector<std::string> lines;
+  for (QStringView line : QStringView(text).split(u'\n')) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    lines.push_back(line.toUtf8().toStdString());
+  }
+  return lines;
+}
+
+QString TextOf(const std::vector<std::string>& lines, const QString& lineEnd) {
+  QStringList list;
+  for (const std::string& line : lines) list << QString::fromStdString(line);
+  return list.join(lineEnd);
+}
+
+void TwoBeeps() {
+  QApplication::beep();
+  QThread::msleep(150);
+  QApplication::beep();
+}
+
+}  // namespace
+
+void TZarvoMainForm::FormatBtnClick() {
+  if (!HaveEditor() || !FindCommand(QStringLiteral("FormatBtnAction"))->isEnabled() || CurEditor()->isReadOnly()) {
+    QApplication::beep();
+    return;
+  }
+  TSyntMemo* editor = CurEditor();
+  if (IsTooShortToFormat(editor->text().toStdString())) return;
+  SaveEditor(editor);
+  if (ErrorPanel->isVisible() || editor->isModified()) {
+    QApplication::beep();
+    if (MessageDlgC(QString::fromLatin1(kUnsureStateWarning), TMsgDlgType::Warning,
+                    QMessageBox::Cancel | QMessageBox::Ignore) == QMessageBox::Cancel)
+      return;
+  }
+
+  editor->selectAll(false);
+  std::vector<std::string> lines = LinesOf(editor->text());
+  int caretLine = 0, caretColumn = 0;
+  editor->getCursorPosition(&caretLine, &caretColumn);
+  const int topLine = editor->firstVisibleLine();
+
+  TCodeFormatterEngine engine;
+  TCodeFormatterConfigHandler::ImportFromFile((HomePath + QStringLiteral("Beauti.ini")).toStdString(),
+                                              engine.Settings);
+  engine.OnAskInclude = [] {
+    return MessageDlgC(QString::fromLatin1(kNoHeaderQuestion.data(), qsizetype(kNoHeaderQuestion.size())),
+                       TMsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  };
+  engine.OnMessage = [](std::string_view message) {
+    MessageDlgC(QString::fromUtf8(message.data(), qsizetype(message.size())), TMsgDlgType::Error, QMessageBox::Ok);
+  };
+  if (!engine.Execute(lines)) {
+    TwoBeeps();
+    return;
+  }
+
+  editor->setText(TextOf(lines, editor->eolMode() == QsciScintilla::EolWindows ? QStringLiteral("\r\n")
+                                                                               : QStringLiteral("\n")));
+  editor->setModified(true);
+  editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  editor->ClearAllErrors();
+  editor->setCursorPosition(std::min(caretLine, editor->lines() - 1), caretColumn);
+  editor->setFirstVisibleLine(topLine);
+  UpdateStatusLine();
+  QApplication::beep();
+}
+
+}  // namespace zarvo

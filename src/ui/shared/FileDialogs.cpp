@@ -1,0 +1,39 @@
+#include "ui/shared/FileDialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+
+namespace zarvo {
+namespace {
+
+TDialogAnswers& Answers() {
+  static TDialogAnswers answers;
+  return answers;
+}
+
+}  // namespace
+
+void SetDialogAnswers(TDialogAnswers answers) { Answers() = std::move(answers); }
+
+QStringList ChooseOpenFiles(QWidget* parent, const QString& title, const QString& folder, const QString& filters,
+                            const QString& preferredFilter, bool multiple) {
+  if (Answers().openFiles) return Answers().openFiles(title);
+  QString selected = preferredFilter;
+  if (multiple) return QFileDialog::getOpenFileNames(parent, title, folder, filters, &selected);
+  const QString file = QFileDialog::getOpenFileName(parent, title, folder, filters, &selected);
+  return file.isEmpty() ? QStringList() : QStringList{file};
+}
+
+QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& preset, const QString& filters) {
+  if (Answers().saveFile) return Answers().saveFile(title, preset);
+  return QFileDialog::getSaveFileName(parent, title, preset, filters, nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt, const QString& preset) {
+  if (Answers().text) return Answers().text(title, prompt);
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, preset, &ok);
+  return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+}  // namespace zarvo
