@@ -7,6 +7,8 @@
 
 #include "ui/shared/MessageDlg.h"
 #include "ui/app/ZarvoMainForm.h"
+#include "ui/projects/ProjectSlots.h"
+#include "ui/symbols/SymbolTrees.h"
 
 namespace {
 
@@ -51,10 +53,10 @@ void BM_LoadProject33Pages100Bookmarks(benchmark::State& state) {
   TProjectFixture fixture;
   TZarvoMainForm form;
   for (auto _ : state) {
-    form.LoadProject("big", 'A', false);
+    form.Projects().LoadProject("big", 'A', false);
     state.PauseTiming();
     if (form.EditorsPageCtrl()->count() != 33) state.SkipWithError("the pages did not open");
-    form.CloseProjFiles();
+    form.Projects().CloseProjFiles();
     state.ResumeTiming();
   }
 }
@@ -65,9 +67,9 @@ void BM_CloseProject33Pages100Bookmarks(benchmark::State& state) {
   TZarvoMainForm form;
   for (auto _ : state) {
     state.PauseTiming();
-    form.LoadProject("big", 'A', false);
+    form.Projects().LoadProject("big", 'A', false);
     state.ResumeTiming();
-    form.CloseProjFiles();
+    form.Projects().CloseProjFiles();
   }
 }
 BENCHMARK(BM_CloseProject33Pages100Bookmarks)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -11,6 +11,8 @@
 #include <QTreeView>
 
 #include "ui/app/ZarvoMainForm.h"
+#include "ui/projects/ProjectSlots.h"
+#include "ui/symbols/SymbolTrees.h"
 #include "support/SymbolFileGenerator.h"
 #include "ui/symbols/SymbolNodes.h"
 #include "ui/symbols/SymbolTreeModel.h"
@@ -40,8 +42,8 @@ struct TSymbolFixture {
     form = std::make_unique<TZarvoMainForm>();
     form->show();
     QApplication::processEvents();
-    form->LoadProject("big", 'A', false);
-    form->SysPageControl->setCurrentIndex(TreeProject);
+    form->Projects().LoadProject("big", 'A', false);
+    form->Symbols().SysPageControl->setCurrentIndex(TreeProject);
     QApplication::processEvents();
   }
 
@@ -75,12 +77,12 @@ TSymbolFixture& Fixture() {
 void BM_SymbolLoadWithTrees(benchmark::State& state) {
   TSymbolFixture& fixture = Fixture();
   for (auto _ : state) {
-    fixture.form->LoadSymbols();
+    fixture.form->Symbols().LoadSymbols();
     QApplication::processEvents();
   }
   state.counters["project_nodes"] =
-      static_cast<double>(fixture.form->SymbolTree(TreeProject)->NodeCount());
-  state.counters["system_nodes"] = static_cast<double>(fixture.form->SymbolTree(TreeSystem)->NodeCount());
+      static_cast<double>(fixture.form->Symbols().SymbolTree(TreeProject)->NodeCount());
+  state.counters["system_nodes"] = static_cast<double>(fixture.form->Symbols().SymbolTree(TreeSystem)->NodeCount());
 }
 BENCHMARK(BM_SymbolLoadWithTrees)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -91,11 +93,11 @@ void BM_SymbolTreeFill20000(benchmark::State& state) {
   TZarvoMainForm& form = *fixture.form;
   const std::vector<pSymbDef> records = fixture.Identifiers(kIdentifiers);
   if (records.size() != kIdentifiers) state.SkipWithError("too few identifiers");
-  TSymbolTreeModel& tree = *form.SymbolTree(TreeProject);
+  TSymbolTreeModel& tree = *form.Symbols().SymbolTree(TreeProject);
   for (auto _ : state) {
     tree.BeginUpdate();
-    form.ResetTreeNodes();
-    for (const pSymbDef record : records) form.AddToSymbolTree(TreeProject, record);
+    form.Symbols().ResetTreeNodes();
+    for (const pSymbDef record : records) form.Symbols().AddToSymbolTree(TreeProject, record);
     tree.EndUpdate();
     for (const TTreeNode* category : tree.Categories()) form.Slot().Trees[TreeProject]->expand(tree.IndexOf(category));
     QApplication::processEvents();
@@ -110,10 +112,10 @@ void BM_SymbolTreeInsert20000(benchmark::State& state) {
   TSymbolFixture& fixture = Fixture();
   TZarvoMainForm& form = *fixture.form;
   const std::vector<pSymbDef> records = fixture.Identifiers(kIdentifiers);
-  TSymbolTreeModel& tree = *form.SymbolTree(TreeProject);
+  TSymbolTreeModel& tree = *form.Symbols().SymbolTree(TreeProject);
   for (auto _ : state) {
-    form.ResetTreeNodes();
-    for (const pSymbDef record : records) form.AddToSymbolTree(TreeProject, record);
+    form.Symbols().ResetTreeNodes();
+    for (const pSymbDef record : records) form.Symbols().AddToSymbolTree(TreeProject, record);
     QApplication::processEvents();
   }
   state.counters["nodes"] = static_cast<double>(tree.NodeCount());

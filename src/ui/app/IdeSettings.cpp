@@ -12,7 +12,9 @@
 
 #include "ui/shared/ZarvoApplication.h"
 #include "ui/app/ZarvoMainForm.h"
+#include "ui/messages/Messages.h"
 #include "ui/projects/ProjectAdmin.h"
+#include "ui/projects/ProjectSlots.h"
 #include "core/common/Paths.h"
 #include "core/settings/ReopenHistory.h"
 #include "core/toolchain/ControlDefinition.h"
@@ -37,44 +39,44 @@ TStringList FromQt(const QStringList& list) {
 }  // namespace
 
 void TZarvoMainForm::LocateConfiguration() {
-  HomePath = QString::fromStdString(ProgramFolder());
-  IDEHelpFile = HomePath + QStringLiteral("Zarvo32.chm");
-  MainIniFile = QString::fromStdString(zarvo::LocateConfiguration(HomePath.toStdString(), MainIni));
+  FConfig.HomePath = QString::fromStdString(ProgramFolder());
+  FConfig.IDEHelpFile = FConfig.HomePath + QStringLiteral("Zarvo32.chm");
+  FConfig.MainIniFile = QString::fromStdString(zarvo::LocateConfiguration(FConfig.HomePath.toStdString(), FConfig.MainIni));
 }
 
 void TZarvoMainForm::ReadIdeSettings() {
-  Options = ReadEditorOptions(MainIni);
-  PopupDelay = MainIni.ReadInt(kDiverse, "PopupDelay", 2000);
-  ToggleFoldingItem->setChecked(Options.CodeFolding);
-  ShowCompile = MainIni.ReadBool(kDiverse, "ShowCompile", true);
-  ShowAssemble = MainIni.ReadBool(kDiverse, "ShowAssemble", true);
-  ErrorPopupOption = MainIni.ReadBool(kDiverse, "ErrorPopup", true);
+  FConfig.Options = ReadEditorOptions(FConfig.MainIni);
+  FConfig.PopupDelay = FConfig.MainIni.ReadInt(kDiverse, "PopupDelay", 2000);
+  FCommands->Check(CommandId::ToggleFolding1, FConfig.Options.CodeFolding);
+  FConfig.ShowCompile = FConfig.MainIni.ReadBool(kDiverse, "ShowCompile", true);
+  FConfig.ShowAssemble = FConfig.MainIni.ReadBool(kDiverse, "ShowAssemble", true);
+  FConfig.ErrorPopupOption = FConfig.MainIni.ReadBool(kDiverse, "ErrorPopup", true);
   ApplyTabPosition();
 
-  SysPageWidth = MainIni.ReadInt(kDiverse, "SysPage", kDefaultSysPage);
-  ErrorBoxHeight = MainIni.ReadInt(kDiverse, "ErrorBox", kDefaultErrorBox);
-  Splitter->setSizes({LeftPanelWidth(SysPageWidth, width()), std::max(0, width() - SysPageWidth)});
-  SplitterV->setSizes({std::max(0, height() - ErrorBoxHeight), ErrorBoxHeight});
+  FConfig.SysPageWidth = FConfig.MainIni.ReadInt(kDiverse, "SysPage", kDefaultSysPage);
+  FConfig.ErrorBoxHeight = FConfig.MainIni.ReadInt(kDiverse, "ErrorBox", kDefaultErrorBox);
+  Splitter->setSizes({LeftPanelWidth(FConfig.SysPageWidth, width()), std::max(0, width() - FConfig.SysPageWidth)});
+  SplitterV->setSizes({std::max(0, height() - FConfig.ErrorBoxHeight), FConfig.ErrorBoxHeight});
 
-  NotePadGeometry = ReadDialogGeometry(MainIni, "NotePad");
-  DevicesGeometry = ReadDialogGeometry(MainIni, "Devices");
-  SearchForm = ReadSearchFormGeometry(MainIni);
+  FConfig.NotePadGeometry = ReadDialogGeometry(FConfig.MainIni, "NotePad");
+  FConfig.DevicesGeometry = ReadDialogGeometry(FConfig.MainIni, "Devices");
+  FConfig.SearchForm = ReadSearchFormGeometry(FConfig.MainIni);
 
-  ControlIni.SetFileLocation(TFileLocation::PathInFileName);
-  ControlIni.SetFileName(ControlFileName(HomePath.toStdString()));
-  Control = ReadControl(ControlIni, HomePath.toStdString());
+  FToolchain.ControlIni.SetFileLocation(TFileLocation::PathInFileName);
+  FToolchain.ControlIni.SetFileName(ControlFileName(FConfig.HomePath.toStdString()));
+  FToolchain.Control = ReadControl(FToolchain.ControlIni, FConfig.HomePath.toStdString());
 }
 
 void TZarvoMainForm::RestoreWindowPlacement() {
   TWindowPlacement placement;
-  if (!ReadWindowPlacement(MainIni, placement)) return;
+  if (!ReadWindowPlacement(FConfig.MainIni, placement)) return;
   if (placement.state == TWindowState::Maximized) {
     setWindowState(Qt::WindowMaximized);
     return;
   }
   setGeometry(placement.left, placement.top, placement.width, placement.height);
   if (placement.state == TWindowState::Minimized) setWindowState(Qt::WindowMinimized);
-  Splitter->setSizes({LeftPanelWidth(SysPageWidth, width()), std::max(0, width() - SysPageWidth)});
+  Splitter->setSizes({LeftPanelWidth(FConfig.SysPageWidth, width()), std::max(0, width() - FConfig.SysPageWidth)});
 }
 
 TWindowPlacement TZarvoMainForm::CurrentPlacement() const {
@@ -91,43 +93,15 @@ TWindowPlacement TZarvoMainForm::CurrentPlacement() const {
 }
 
 void TZarvoMainForm::BuildHistory() {
-  HistList = ToQt(CleanHistory(MainIni));
-  RebuildReopenMenu();
+  FProjects->HistList = ToQt(CleanHistory(FConfig.MainIni));
+  FProjects->RebuildReopenMenu();
   RebuildConstantsMenu();
   RebuildUserToolsMenu();
 }
 
-void TZarvoMainForm::RebuildReopenMenu() {
-  ReopenMenu->clear();
-  for (qsizetype i = 0; i < HistList.size() && i < 10; ++i) {
-    const TProjectKey key = SplitProjectKey(HistList[i].toStdString());
-    const QString caption = QString::fromStdString(key.name);
-    // "&" in a name is shown as itself, not as an accelerator.
-    const QString text = QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
-    const int page = BookPageOfPrefix(key.prefix);
-    QAction* item = nullptr;
-    if (page >= 0) {
-      item = ReopenMenu->addAction(text);
-    } else {
-      // Example projects are drawn by the menu itself: maroon and indented.
-      auto* example = new QWidgetAction(ReopenMenu);
-      auto* label = new QLabel(caption);
-      label->setStyleSheet(QStringLiteral("QLabel { color: maroon; padding: 3px 8px 3px 30px; }"));
-      label->setAutoFillBackground(true);
-      example->setDefaultWidget(label);
-      example->setText(text);
-      ReopenMenu->addAction(example);
-      item = example;
-    }
-    item->setData(page);
-    connect(item, &QAction::triggered, this, [this, item] { RunGuarded(item, [this, item] { HistoryClick(item); }); });
-  }
-  ReopenMenu->setEnabled(!HistList.isEmpty());
-}
-
 void TZarvoMainForm::RebuildConstantsMenu() {
   ConstantsMenu->clear();
-  const QDir folder(HomePath + QStringLiteral("const"));
+  const QDir folder(FConfig.HomePath + QStringLiteral("const"));
   for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.const")}, QDir::Files, QDir::Name)) {
     QAction* item = ConstantsMenu->addAction(file.completeBaseName());
     item->setEnabled(false);  // the constant lists arrive with the function lists
@@ -139,7 +113,7 @@ void TZarvoMainForm::RebuildUserToolsMenu() {
   UserToolsMenu->addAction(QStringLiteral("Configure Tools..."))->setEnabled(false);
   UserToolsMenu->addSeparator();
   TStringList tools;
-  MainIni.ReadSection("UserTools", tools);
+  FConfig.MainIni.ReadSection("UserTools", tools);
   ToolList = ToQt(tools);
   for (qsizetype i = 0; i < ToolList.size(); ++i) {
     QAction* item = UserToolsMenu->addAction(ToolList[i]);
@@ -149,36 +123,36 @@ void TZarvoMainForm::RebuildUserToolsMenu() {
 }
 
 void TZarvoMainForm::CloseAllProjects() {
-  WriteHistory(MainIni, FromQt(HistList));
-  WriteWindowPlacement(MainIni, CurrentPlacement());
-  WriteDialogGeometry(MainIni, "NotePad", NotePadGeometry);
-  WriteDialogGeometry(MainIni, "Devices", DevicesGeometry);
-  MainIni.WriteBool(kDiverse, "MsgBeep", Options.MsgBeep);
-  MainIni.WriteBool(kDiverse, "SysHints", Options.SysHints);
+  WriteHistory(FConfig.MainIni, FromQt(FProjects->HistList));
+  WriteWindowPlacement(FConfig.MainIni, CurrentPlacement());
+  WriteDialogGeometry(FConfig.MainIni, "NotePad", FConfig.NotePadGeometry);
+  WriteDialogGeometry(FConfig.MainIni, "Devices", FConfig.DevicesGeometry);
+  FConfig.MainIni.WriteBool(kDiverse, "MsgBeep", FConfig.Options.MsgBeep);
+  FConfig.MainIni.WriteBool(kDiverse, "SysHints", FConfig.Options.SysHints);
 
   bool anyEditor = false;
-  for (const tProjRec& rec : ProjRecs) anyEditor = anyEditor || rec.PageControl->count() > 0;
+  for (const tProjRec& rec : FSlots.ProjRecs) anyEditor = anyEditor || rec.PageControl->count() > 0;
   OpenProj = anyEditor ? ProjPageControl->currentIndex() : 0;
 
-  WriteEditorOptions(MainIni, Options);
-  if (ProjectAdmin) ProjectAdmin->WriteGroupCaptions(MainIni);
-  MainIni.WriteBool(kDiverse, "ShowHints", Options.ShowHints);
-  MainIni.WriteInt(kDiverse, "PopupDelay", PopupDelay);
-  MainIni.WriteBool(kDiverse, "ShowCompile", ShowCompile);
-  MainIni.WriteBool(kDiverse, "ShowAssemble", ShowAssemble);
-  MainIni.WriteBool(kDiverse, "ErrorPopup", ErrorPopupOption);
-  MainIni.WriteInt(kDiverse, "SysPage", PanelLeft->width());
-  MainIni.WriteInt(kDiverse, "ErrorBox", ErrorPanel->isVisible() ? ErrorPanel->height() : ErrorBoxHeight);
-  WriteSearchFormGeometry(MainIni, SearchForm);
+  WriteEditorOptions(FConfig.MainIni, FConfig.Options);
+  if (TProjectAdmin* admin = FProjects->ProjectAdmin) admin->WriteGroupCaptions(FConfig.MainIni);
+  FConfig.MainIni.WriteBool(kDiverse, "ShowHints", FConfig.Options.ShowHints);
+  FConfig.MainIni.WriteInt(kDiverse, "PopupDelay", FConfig.PopupDelay);
+  FConfig.MainIni.WriteBool(kDiverse, "ShowCompile", FConfig.ShowCompile);
+  FConfig.MainIni.WriteBool(kDiverse, "ShowAssemble", FConfig.ShowAssemble);
+  FConfig.MainIni.WriteBool(kDiverse, "ErrorPopup", FConfig.ErrorPopupOption);
+  FConfig.MainIni.WriteInt(kDiverse, "SysPage", PanelLeft->width());
+  FConfig.MainIni.WriteInt(kDiverse, "ErrorBox", FMessages->ErrorShown() ? FMessages->ErrorPanel->height() : FConfig.ErrorBoxHeight);
+  WriteSearchFormGeometry(FConfig.MainIni, FConfig.SearchForm);
 
   // The slots close from the last to the first; each saves its project and may ask.
   std::array<std::string, kSlotCount> keys;
-  for (int slot = 0; slot < kSlotCount; ++slot) keys[slot] = ProjRecs[slot].ProjSearch.toStdString();
+  for (int slot = 0; slot < kSlotCount; ++slot) keys[slot] = FSlots.ProjRecs[slot].ProjSearch.toStdString();
   for (int slot = kSlotCount - 1; slot >= 0; --slot) {
-    CurrentSlot = slot;
-    CloseProjFiles();
+    FSlots.CurrentSlot = slot;
+    FProjects->CloseProjFiles();
   }
-  WriteProjectLoad(MainIni, keys, OpenProj);
+  WriteProjectLoad(FConfig.MainIni, keys, OpenProj);
 }
 
 }  // namespace zarvo

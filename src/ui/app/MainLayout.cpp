@@ -1,5 +1,5 @@
-// The main window's layout: left panel with the symbol-tree sheets, the project tabs with
-// one editor page control each, the hidden error panel and the status bar.
+// The main window's layout: the left panel for the symbol-tree sheets, the project tabs with
+// one editor page control each above the place of the error panel, and the status bar.
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -13,7 +13,7 @@
 
 #include "ui/shared/ZarvoApplication.h"
 #include "ui/app/ZarvoMainForm.h"
-#include "ui/messages/PickBox.h"
+#include "ui/pages/EditorPages.h"
 
 namespace zarvo {
 namespace {
@@ -44,35 +44,10 @@ void TZarvoMainForm::BuildLayout() {
   Splitter->setObjectName(QStringLiteral("Splitter"));
   centralLayout->addWidget(Splitter);
 
-  // Left panel: four sheets, each with one tree place per project slot.
+  // Left panel: the symbol trees' sheets go in here.
   PanelLeft = Named(new QWidget(Splitter), QStringLiteral("PanelLeft"));
   auto* leftLayout = new QVBoxLayout(PanelLeft);
   leftLayout->setContentsMargins(0, 0, 0, 0);
-  SysPageControl = new QTabWidget(PanelLeft);
-  SysPageControl->setObjectName(QStringLiteral("SysPageControl"));
-  // Four narrow tabs that fit the panel's default width without scroll buttons.
-  SysPageControl->setUsesScrollButtons(false);
-  SysPageControl->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
-  leftLayout->addWidget(SysPageControl);
-  static const char* const kSheets[kTreeKinds][2] = {
-      {"SheetSystem", "System"}, {"SheetProject", "Project"}, {"SheetUnit", "Unit"}, {"SheetLocal", "Local"}};
-  for (int kind = 0; kind < kTreeKinds; ++kind) {
-    auto* sheet = Named(new QWidget(SysPageControl), QString::fromLatin1(kSheets[kind][0]));
-    auto* sheetLayout = new QVBoxLayout(sheet);
-    sheetLayout->setContentsMargins(0, 0, 0, 0);
-    const QString treeName = QStringLiteral("Tree") + QString::fromLatin1(kSheets[kind][0]).mid(5);
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-      auto* tree = new QTreeView(sheet);
-      tree->setObjectName(treeName + QString::number(slot));
-      tree->setHeaderHidden(true);
-      tree->setVisible(slot == 0);
-      sheetLayout->addWidget(tree);
-      ProjRecs[slot].Trees[kind] = tree;
-    }
-    SysPageControl->addTab(sheet, QString::fromLatin1(kSheets[kind][1]));
-  }
-  SysPageControl->setCurrentIndex(TreeUnit);
-  InitSymbolTrees();
 
   // Right panel: the project tabs above the error panel.
   PanelRight = Named(new QWidget(Splitter), QStringLiteral("PanelRight"));
@@ -89,21 +64,10 @@ void TZarvoMainForm::BuildLayout() {
                                                 "QTabBar::tab:selected { font-weight: bold; }"));
   ProjPageControl->setDocumentMode(true);
   ProjPageControl->tabBar()->setMovable(true);
-  connect(ProjPageControl->tabBar(), &QTabBar::tabMoved, this, [this](int from, int to) { MoveProjectSlot(from, to); });
-  connect(ProjPageControl, &QTabWidget::currentChanged, this, [this] {
-    if (!isLoading && !ClosingAll && !closing) RunGuarded(this, [this] { ProjPageControlChange(); });
-  });
-  ProjPageControl->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(ProjPageControl->tabBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    // The right button makes the slot current without the switching steps.
-    const int tab = ProjPageControl->tabBar()->tabAt(at);
-    if (tab < 0) return;
-    const QSignalBlocker quiet(ProjPageControl);
-    ProjPageControl->setCurrentIndex(tab);
-    CurrentSlot = tab;
-  });
   Popup = new QMenu(this);
   Popup->setObjectName(QStringLiteral("Popup"));
+  ReopenMenu = new QMenu(QStringLiteral("&Reopen..."), this);
+  ReopenMenu->setObjectName(QStringLiteral("Reopen1"));
   EditPopup = new QMenu(this);
   EditPopup->setObjectName(QStringLiteral("EditPopup"));
   static const char* const kProjectCaptions[kSlotCount] = {"Project", "  ---", "  ---", "   ---"};
@@ -124,32 +88,16 @@ void TZarvoMainForm::BuildLayout() {
     });
     // Slots travel when their project tabs are dragged; the page control stays itself.
     connect(pages, &QTabWidget::currentChanged, this, [this, pages] {
-      if (pages == EditorsPageCtrl() && !closing && !ClosingAll) PageControlChange();
+      if (pages == FSlots.EditorsPageCtrl() && !FSlots.closing && !FSlots.ClosingAll) FPages->PageControlChange();
     });
     sheetLayout->addWidget(pages);
     ProjPageControl->addTab(sheet, QString::fromLatin1(kProjectCaptions[slot]));
-    ProjRecs[slot].TabSheet = sheet;
-    ProjRecs[slot].PageControl = pages;
+    FSlots.ProjRecs[slot].TabSheet = sheet;
+    FSlots.ProjRecs[slot].PageControl = pages;
   }
-
-  ErrorPanel = Named(new QWidget(SplitterV), QStringLiteral("ErrorPanel"));
-  auto* errorLayout = new QVBoxLayout(ErrorPanel);
-  errorLayout->setContentsMargins(0, 0, 0, 0);
-  ErrorBox = new TPickBox(ErrorPanel);
-  ErrorBox->setObjectName(QStringLiteral("ErrorBox"));
-  ErrorPopup = new QMenu(this);
-  ErrorPopup->setObjectName(QStringLiteral("ErrorPopup"));
-  ErrorBox->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(ErrorBox, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { ErrorPopup->popup(ErrorBox->mapToGlobal(at)); });
-  connect(ErrorBox, &TPickBox::Picked, this, [this](int row) { RunGuarded(this, [this, row] { GetNextError(row); }); });
-  errorLayout->addWidget(ErrorBox);
-  ErrorPanel->hide();
 
   Splitter->setStretchFactor(0, 0);
   Splitter->setStretchFactor(1, 1);
-  SplitterV->setStretchFactor(0, 1);
-  SplitterV->setStretchFactor(1, 0);
   setCentralWidget(central);
 }
 
@@ -157,7 +105,7 @@ void TZarvoMainForm::BuildStatusBar() {
   auto* bar = new QStatusBar(this);
   bar->setObjectName(QStringLiteral("Panel1"));
   bar->setSizeGripEnabled(false);
-  // Panels 2 to 8 have a width each; Panel9 takes the rest; ErrorCount sits at the right.
+  // Panels 2 to 8 have a width each; Panel9 takes the rest; the message count sits at the right.
   static const int kWidths[10] = {0, 0, 80, 70, 90, 80, 90, 70, 70, 0};
   for (int i = 2; i <= 9; ++i) {
     auto* label = new QLabel(bar);
@@ -167,27 +115,11 @@ void TZarvoMainForm::BuildStatusBar() {
     bar->addWidget(label, i == 9 ? 1 : 0);
     Panels[i] = label;
   }
-  ErrorCount = new QLabel(QStringLiteral("Errors: 0"), bar);
-  ErrorCount->setObjectName(QStringLiteral("ErrorCount"));
-  ErrorCount->setFrameShape(QFrame::StyledPanel);
-  bar->addPermanentWidget(ErrorCount);
   setStatusBar(bar);
 }
 
-void TZarvoMainForm::InitProjectSlots() {
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    tProjRec& rec = ProjRecs[slot];
-    rec.ProjectIni = &ProjectIni[slot];
-    rec.ProjectIni->SetFileLocation(TFileLocation::ApplicationPath);
-    rec.EnumIni = &EnumIni[slot];
-    rec.EnumIni->SetFileLocation(TFileLocation::PathInFileName);
-    rec.ResetIdentity();
-  }
-  CurrentSlot = 0;
-}
-
 void TZarvoMainForm::ApplyTabPosition() {
-  switch (Options.TabPosition) {
+  switch (FConfig.Options.TabPosition) {
     case 0: ProjPageControl->setTabPosition(QTabWidget::North); break;
     case 1: ProjPageControl->setTabPosition(QTabWidget::South); break;
     case 2: ProjPageControl->setTabPosition(QTabWidget::East); break;

@@ -1,34 +1,36 @@
 #include "ui/app/ZarvoMainForm.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
-#include <QProcess>
-#include <QUrl>
+#include <QToolBar>
 
-#include "ui/shared/FileDialogs.h"
-#include "ui/shared/ThAppComm.h"
+#include "ui/beautifier/FormatCommand.h"
+#include "ui/build/BuildCommands.h"
+#include "ui/build/ToolRunner.h"
+#include "ui/editor/KeyBindings.h"
+#include "ui/help/HelpCommands.h"
+#include "ui/messages/Messages.h"
+#include "ui/pages/EditCommands.h"
+#include "ui/pages/EditorPages.h"
+#include "ui/projects/ProjectSlots.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ShortcutText.h"
+#include "ui/shared/ThAppComm.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/projects/ProjectAdmin.h"
-#include "core/common/Paths.h"
-#include "ui/editor/KeyBindings.h"
-#include "core/toolchain/HelpFile.h"
+#include "ui/symbols/SymbolTrees.h"
 
 namespace zarvo {
 namespace {
 
 constexpr const char* kLexerLibraryFile = "ZARVO.LXL";
-constexpr const char* kForumAddress = "https://forum.norvik-zarvo32.com/";
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -44,49 +46,93 @@ TZarvoMainForm::TZarvoMainForm(QWidget* parent) : QMainWindow(parent) {
   // activates the window).
   // Every later activation checks the open files for changes on disk.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive || isLoading) return;
+    if (state != Qt::ApplicationActive || FConfig.isLoading) return;
     // While a tool runs the window takes no input, so no reload question may come up.
     if (first)
       FirstActivation();
-    else if (!isCompiling)
-      RunGuarded(this, [this] { RefreshFiles(false); });
+    else if (!FRunner->isCompiling())
+      RunGuarded(this, [this] { FPages->RefreshFiles(false); });
   });
-  isLoading = true;
+  FConfig.isLoading = true;
 
+  FCommands = std::make_unique<TCommands>(this);
   BuildLayout();
+  BuildStatusBar();
+  BuildFeatures();
   BuildMenus();
   BuildToolBar();
-  BuildStatusBar();
-  InstallBuildKeys();
+  WireFeatures();
 
   LocateConfiguration();
-  InitProjectSlots();
   ReadIdeSettings();
   QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
+TZarvoMainForm::~TZarvoMainForm() = default;
+
+TSyntMemo* TZarvoMainForm::CurEditor() { return FPages->CurEditor(); }
+
+// The features, each with the state and the other features' interfaces it works with;
+// their widgets go into the places the layout made.
+void TZarvoMainForm::BuildFeatures() {
+  const TWorkspace work{this, FSlots, FConfig, FToolchain, *FCommands};
+  FPages = new TEditorPages(work, EditPopup, Panels);
+  FEditCommands = new TEditCommands(work, *FPages);
+  FMessages = new TMessages(work, SplitterV, *FPages, EditPopup);
+  statusBar()->addPermanentWidget(FMessages->ErrorCount);
+  FSymbols = new TSymbolTrees(work, PanelLeft, *FPages);
+  PanelLeft->layout()->addWidget(FSymbols->SysPageControl);
+  FRunner = new TToolRunner(work, *FPages, *FMessages, *AppComm);
+  FBuild = new TBuildCommands(work, *FRunner, *FPages, *FMessages, *FSymbols);
+  FProjects = new TProjectSlots(work, ProjPageControl, ReopenMenu, *FPages, *FMessages, *FSymbols);
+  FFormat = new TFormatCommand(work, *FPages, *FMessages);
+  FHelp = new THelpCommands(work, *FPages, EditPopup);
+
+  SplitterV->setStretchFactor(0, 1);
+  SplitterV->setStretchFactor(1, 0);
+}
+
+// What one feature tells the others.
+void TZarvoMainForm::WireFeatures() {
+  connect(FPages, &TEditorPages::PageChanged, FSymbols, &TSymbolTrees::SymbolPageChange);
+  connect(FPages, &TEditorPages::CommandsChanged, this, [this] {
+    FBuild->EnableCommands();
+    FSymbols->EnableCommands();
+    FFormat->EnableCommands();
+  });
+  connect(FPages, &TEditorPages::HelpRequested, FHelp, &THelpCommands::OpenHelpFile);
+  connect(FPages, &TEditorPages::EditorCommand, FFormat, &TFormatCommand::EditorCommand);
+  connect(FRunner, &TToolRunner::RunningChanged, this, [this](bool running) {
+    ToolBar1->setEnabled(!running);
+    ToolBar2->setEnabled(!running);
+  });
+  connect(Popup, &QMenu::aboutToShow, FPages, &TEditorPages::EnableTabPopup);
+  FCommands->Bind(CommandId::SystemAdmin1, [this] { SystemAdminClick(); });
+  FCommands->Bind(CommandId::Exit1, [this] { close(); });
+}
+
 void TZarvoMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!isLoading) return;
+  if (!FConfig.isLoading) return;
   RestoreWindowPlacement();
   for (QWidget* window : QApplication::topLevelWidgets()) FixMenuShortcutTexts(window);
   LoadLexerLibrary();
-  LexerLibrary.AddCommand({kBeautifierCommand, "Ctrl+D", "Beautifier", "Tools"});
-  isLoading = false;
+  FConfig.LexerLibrary.AddCommand({kBeautifierCommand, "Ctrl+D", "Beautifier", "Tools"});
+  FConfig.isLoading = false;
   QTimer::singleShot(0, this, [this] {
     if (first) FirstActivation();
   });
 }
 
 bool TZarvoMainForm::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && first && !isLoading) FirstActivation();
+  if (event->type() == QEvent::WindowActivate && first && !FConfig.isLoading) FirstActivation();
   return QMainWindow::event(event);
 }
 
 void TZarvoMainForm::LoadLexerLibrary() {
-  const QString path = HomePath + QLatin1String(kLexerLibraryFile);
+  const QString path = FConfig.HomePath + QLatin1String(kLexerLibraryFile);
   if (!QFileInfo::exists(path)) return;
-  RunGuarded(this, [&] { LexerLibrary.LoadFromFile(path.toStdString()); });
+  RunGuarded(this, [&] { FConfig.LexerLibrary.LoadFromFile(path.toStdString()); });
 }
 
 void TZarvoMainForm::FirstActivation() {
@@ -95,68 +141,30 @@ void TZarvoMainForm::FirstActivation() {
   QApplication::processEvents();
   BuildHistory();
   ProjPageControl->setCurrentIndex(0);
-  ProjectAdmin = new TProjectAdmin(this);
-  ProjectAdmin->ReloadAll({});
-  RunGuarded(this, [this] { LoadFiles(); });
-  UpdateButtons();
+  FProjects->CreateProjectAdmin();
+  RunGuarded(this, [this] { FProjects->LoadFiles(); });
+  FPages->UpdateButtons();
   QApplication::restoreOverrideCursor();
 }
 
 bool TZarvoMainForm::CloseQuery() {
-  if (!LexerLibrary.Modified()) return true;
+  if (!FConfig.LexerLibrary.Modified()) return true;
   switch (MessageDlgC(QStringLiteral("Save changes to ZARVO.lxl?"), TMsgDlgType::Confirmation,
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Cancel: return false;
     case QMessageBox::Yes:
-      LexerLibrary.SaveToFile((HomePath + QLatin1String(kLexerLibraryFile)).toStdString());
+      FConfig.LexerLibrary.SaveToFile((FConfig.HomePath + QLatin1String(kLexerLibraryFile)).toStdString());
       return true;
     default: return true;
   }
 }
 
 void TZarvoMainForm::closeEvent(QCloseEvent* event) {
-  if (FormClosing) return event->accept();
+  if (FFormClosing) return event->accept();
   if (!CloseQuery()) return event->ignore();
-  FormClosing = true;
+  FFormClosing = true;
   CloseAllProjects();
   event->accept();
 }
-
-void TZarvoMainForm::OpenDocument(const TDocument& document) {
-  const std::string key = document.key;
-  const std::string path = ControlIni.ReadStr(kDocsSection, key, DefaultDocumentPath(HomePath.toStdString(), document));
-  const QString native = Q(NativePath(path));
-  if (QFileInfo::exists(native) && QDesktopServices::openUrl(QUrl::fromLocalFile(native))) return;
-  QApplication::beep();
-  const QString filter = IsReleaseNotes(document) ? QStringLiteral("Text files (*.txt)")
-                                                  : QStringLiteral("PDF  files (*.pdf)");
-  const QStringList chosenFiles = ChooseOpenFiles(this, QStringLiteral("Locate an Brisko Manual"),
-                                                  HomePath + QLatin1String(document.defaultFile), filter, filter, false);
-  if (chosenFiles.isEmpty()) return;
-  const QString& chosen = chosenFiles.front();
-  ControlIni.WriteStr(kDocsSection, key, chosen.toStdString());
-  QDesktopServices::openUrl(QUrl::fromLocalFile(chosen));
-}
-
-void TZarvoMainForm::OpenHelpFile() {
-  const THelpFiles help =
-      ResolveHelpFiles(HomePath.toStdString(), ControlIni.ReadStr("Controls", "HelpFile", ""));
-  if (!help.CHMhelp || !QDesktopServices::openUrl(QUrl::fromLocalFile(Q(NativePath(help.AppCHMfile)))))
-    QApplication::beep();
-}
-
-QString TZarvoMainForm::FindCalculator() {
-  for (const char* program : {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"}) {
-    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
-    if (!path.isEmpty()) return path;
-  }
-  return {};
-}
-
-void TZarvoMainForm::StartCalculator(const QString& calculator) {
-  if (!QProcess::startDetached(calculator, {})) QApplication::beep();
-}
-
-void TZarvoMainForm::OpenForum() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kForumAddress))); }
 
 }  // namespace zarvo

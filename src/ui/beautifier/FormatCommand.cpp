@@ -1,14 +1,16 @@
-// The beautifier on the current editor (toolbar button and the editors' command 888):
-// the file is saved first, the text is formatted with the settings of "Beauti.ini", and
-// caret and top line stay where they were.
+#include "ui/beautifier/FormatCommand.h"
+
 #include <QApplication>
 #include <QThread>
 
 #include "ui/shared/MessageDlg.h"
-#include "ui/app/ZarvoMainForm.h"
 #include "core/beautifier/BeautifierEngine.h"
 #include "core/beautifier/BeautifierSettings.h"
+#include "core/editor/FileKinds.h"
+#include "ui/editor/KeyBindings.h"
 #include "ui/editor/SyntMemo.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/workspace/Commands.h"
 
 namespace zarvo {
 namespace {
@@ -40,15 +42,30 @@ void TwoBeeps() {
 
 }  // namespace
 
-void TZarvoMainForm::FormatBtnClick() {
-  if (!HaveEditor() || !FindCommand(QStringLiteral("FormatBtnAction"))->isEnabled() || CurEditor()->isReadOnly()) {
+TFormatCommand::TFormatCommand(const TWorkspace& work, IEditorPages& pages, IMessages& messages)
+    : QObject(work.Window), FWork(work), FPages(pages), FMessages(messages) {
+  work.Commands.Bind(CommandId::FormatBtn, [this] { FormatBtnClick(); });
+}
+
+void TFormatCommand::EnableCommands() {
+  const bool editor = FPages.HaveEditor();
+  const std::string extension = editor ? UpperExtension(FPages.CurEditor()->FileName().toStdString()) : std::string();
+  FWork.Commands.Enable(CommandId::FormatBtn, extension == ".PAS" || extension == ".PPAS");
+}
+
+void TFormatCommand::EditorCommand(int command) {
+  if (command == kBeautifierCommand) RunGuarded(FWork.Window, [this] { FormatBtnClick(); });
+}
+
+void TFormatCommand::FormatBtnClick() {
+  if (!FPages.HaveEditor() || !FWork.Commands[CommandId::FormatBtn]->isEnabled() || FPages.CurEditor()->isReadOnly()) {
     QApplication::beep();
     return;
   }
-  TSyntMemo* editor = CurEditor();
+  TSyntMemo* editor = FPages.CurEditor();
   if (IsTooShortToFormat(editor->text().toStdString())) return;
-  SaveEditor(editor);
-  if (ErrorPanel->isVisible() || editor->isModified()) {
+  FPages.SaveEditor(editor);
+  if (FMessages.ErrorShown() || editor->isModified()) {
     QApplication::beep();
     if (MessageDlgC(QString::fromLatin1(kUnsureStateWarning), TMsgDlgType::Warning,
                     QMessageBox::Cancel | QMessageBox::Ignore) == QMessageBox::Cancel)
@@ -62,7 +79,7 @@ void TZarvoMainForm::FormatBtnClick() {
   const int topLine = editor->firstVisibleLine();
 
   TCodeFormatterEngine engine;
-  TCodeFormatterConfigHandler::ImportFromFile((HomePath + QStringLiteral("Beauti.ini")).toStdString(),
+  TCodeFormatterConfigHandler::ImportFromFile((FWork.Config.HomePath + QStringLiteral("Beauti.ini")).toStdString(),
                                               engine.Settings);
   engine.OnAskInclude = [] {
     return MessageDlgC(QString::fromLatin1(kNoHeaderQuestion.data(), qsizetype(kNoHeaderQuestion.size())),
@@ -83,7 +100,7 @@ void TZarvoMainForm::FormatBtnClick() {
   editor->ClearAllErrors();
   editor->setCursorPosition(std::min(caretLine, editor->lines() - 1), caretColumn);
   editor->setFirstVisibleLine(topLine);
-  UpdateStatusLine();
+  FPages.UpdateStatusLine();
   QApplication::beep();
 }
 

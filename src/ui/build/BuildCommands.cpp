@@ -1,24 +1,22 @@
-// The build commands of the toolbar and the F9 family: each runs its tool through
-// SetupTool and, after a run without messages, refreshes what depends on the compiler's
-// output (symbols, trees, the interrupt list, the build counter, the unused hints).
+#include "ui/build/BuildCommands.h"
+
 #include <QApplication>
 #include <QKeyEvent>
-#include <QToolButton>
 
-#include "ui/app/ZarvoMainForm.h"
 #include "core/common/Text.h"
 #include "ui/editor/SyntMemo.h"
+#include "ui/workspace/Commands.h"
 
 namespace zarvo {
 namespace {
 
 constexpr const char* kFastBuildChain = "|2|8|7";
 
-// F9, Shift+F9, Ctrl+F9 and Ctrl+Shift+F9 anywhere in the application click their build
-// buttons; a disabled button ignores the click.
+// F9, Shift+F9, Ctrl+F9 and Ctrl+Shift+F9 anywhere in the application trigger their build
+// commands; a disabled command ignores the key.
 class TBuildKeyFilter : public QObject {
  public:
-  explicit TBuildKeyFilter(TZarvoMainForm* form) : QObject(form), form_(form) {}
+  TBuildKeyFilter(QObject* parent, TCommands& commands) : QObject(parent), FCommands(commands) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -29,110 +27,157 @@ class TBuildKeyFilter : public QObject {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat() || !watched->isWindowType()) return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
-      if (key->key() == Qt::Key_Control) form_->ControlKey = true;
-      if (key->key() == Qt::Key_Shift) form_->ShiftKey = true;
+      if (key->key() == Qt::Key_Control) FControlKey = true;
+      if (key->key() == Qt::Key_Shift) FShiftKey = true;
       return QObject::eventFilter(watched, event);
     }
     if (key->key() == Qt::Key_F9) {
-      const char* button = form_->ControlKey ? (form_->ShiftKey ? "OptimizeBtn" : "MakeBtn")
-                                             : (form_->ShiftKey ? "CompBtn" : "GoBtn");
-      form_->ControlKey = false;
-      form_->ShiftKey = false;
-      if (auto* target = form_->findChild<QToolButton*>(QLatin1String(button))) target->click();
+      const CommandId command = FControlKey ? (FShiftKey ? CommandId::OptimizeBtn : CommandId::MakeBtn)
+                                            : (FShiftKey ? CommandId::CompBtn : CommandId::GoBtn);
+      FControlKey = false;
+      FShiftKey = false;
+      if (QAction* action = FCommands[command]; action->isEnabled()) action->trigger();
       return true;
     }
     if (key->key() == Qt::Key_Shift)
-      form_->ShiftKey = false;
+      FShiftKey = false;
     else
-      form_->ControlKey = false;
+      FControlKey = false;
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  TZarvoMainForm* form_;
+  TCommands& FCommands;
+  bool FControlKey = false;
+  bool FShiftKey = false;
 };
+
+// The tool behind each build command, in toolbar order.
+struct TBuildButton {
+  CommandId command;
+  TTools tool;
+};
+constexpr TBuildButton kBuildButtons[] = {
+    {CommandId::SyntaxBtn, TTools::Compiler},   {CommandId::MakeBtn, TTools::Make},
+    {CommandId::OptimizeBtn, TTools::MakeOpt},  {CommandId::GoBtn, TTools::PostProc},
+    {CommandId::CompBtn, TTools::Compiler},     {CommandId::SimBtn, TTools::Simulator},
+    {CommandId::DebugBtn, TTools::Debugger},    {CommandId::AsmBtn, TTools::Assemble},
+    {CommandId::RomSimBtn, TTools::RomSim},     {CommandId::OptBtn, TTools::Optimiser},
+    {CommandId::OptFBtn, TTools::OptimiserF}};
 
 }  // namespace
 
-void TZarvoMainForm::InstallBuildKeys() { qApp->installEventFilter(new TBuildKeyFilter(this)); }
-
-bool TZarvoMainForm::BuildFailed(TTools tool, const QString& name, bool check) {
-  return !SetupTool(tool, name, check) || Slot().CurError != -1;
+TBuildCommands::TBuildCommands(const TWorkspace& work, TToolRunner& runner, IEditorPages& pages, IMessages& messages,
+                               ISymbols& symbols)
+    : QObject(work.Window),
+      FWork(work),
+      FRunner(runner),
+      FPages(pages),
+      FMessages(messages),
+      FSymbols(symbols) {
+  using C = CommandId;
+  const auto runTool = [this](TTools tool, const char* name, bool check) {
+    return [this, tool, name, check] { RunToolClick(tool, QString::fromLatin1(name), check); };
+  };
+  work.Commands.Bind(C::SyntaxBtn, [this] { SyntaxBtnClick(); });
+  work.Commands.Bind(C::MakeBtn, [this] { MakeBtnClick(); });
+  work.Commands.Bind(C::OptimizeBtn, [this] { OptimizeBtnClick(); });
+  work.Commands.Bind(C::GoBtn, [this] { GoBtnClick(); });
+  work.Commands.Bind(C::CompBtn, [this] { CompBtnClick(); });
+  work.Commands.Bind(C::SimBtn, runTool(TTools::Simulator, "Simulator", false));
+  work.Commands.Bind(C::DebugBtn, runTool(TTools::Debugger, "Debugger", false));
+  work.Commands.Bind(C::AsmBtn, [this] { AsmBtnClick(); });
+  work.Commands.Bind(C::RomSimBtn, runTool(TTools::RomSim, "Rom Simulator", false));
+  work.Commands.Bind(C::OptBtn, runTool(TTools::Optimiser, "Optimiser", true));
+  work.Commands.Bind(C::OptFBtn, runTool(TTools::OptimiserF, "OptimiserF", false));
+  work.Commands.Bind(C::WizzBtn, [this] { FRunner.StartWizz(); });
+  qApp->installEventFilter(new TBuildKeyFilter(this, work.Commands));
 }
 
-bool TZarvoMainForm::CanBuild() {
-  if (HaveEditor()) return true;
-  if (Options.MsgBeep) QApplication::beep();
+void TBuildCommands::EnableCommands() {
+  const bool editor = FPages.HaveEditor();
+  const TToolTable& tools = FWork.Toolchain.Control.Tools;
+  const bool compiler = !ToolOf(tools, TTools::Compiler).name.empty();
+  for (const TBuildButton& button : kBuildButtons)
+    FWork.Commands.Enable(button.command, editor && compiler && !ToolOf(tools, button.tool).name.empty());
+  FWork.Commands.Enable(CommandId::WizzBtn, !FWork.Toolchain.Control.AppWizzard.empty());
+}
+
+bool TBuildCommands::Built(TTools tool, const QString& name, bool syntaxCheck) {
+  return FRunner.Run(tool, name, true, syntaxCheck).Built();
+}
+
+bool TBuildCommands::CanBuild() {
+  if (FPages.HaveEditor()) return true;
+  if (FWork.Config.Options.MsgBeep) QApplication::beep();
   return false;
 }
 
-void TZarvoMainForm::FullRefresh(bool hourglass) {
+void TBuildCommands::FullRefresh(bool hourglass) {
   if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
-  LoadSymbols();
-  PageControlChange();
+  FSymbols.LoadSymbols();
+  FPages.PageControlChange();
   if (hourglass) QApplication::restoreOverrideCursor();
-  if (Options.MsgBeep) QApplication::beep();
-  if (TIniEditor* project = Slot().ProjectIni)
+  if (FWork.Config.Options.MsgBeep) QApplication::beep();
+  if (TIniEditor* project = FWork.Slots.Slot().ProjectIni)
     project->WriteInt("MainParams", "PROJECTBUILD", project->ReadInt("MainParams", "PROJECTBUILD", 0) + 1);
-  InsertInterrupts();
-  if (Slot().ShowUnused || Slot().ShowUnusedP || Slot().ShowWarnings) CheckForUnused(true);
+  FSymbols.InsertInterrupts();
+  if (FWork.Slots.Slot().Messages.AnyFilter()) FMessages.CheckForUnused(true);
 }
 
-void TZarvoMainForm::CompileRefresh() {
-  InsertInterrupts();
-  if (Options.MsgBeep) QApplication::beep();
-  if (Slot().ShowUnused || Slot().ShowUnusedP || Slot().ShowWarnings) CheckForUnused(true);
+void TBuildCommands::CompileRefresh() {
+  FSymbols.InsertInterrupts();
+  if (FWork.Config.Options.MsgBeep) QApplication::beep();
+  if (FWork.Slots.Slot().Messages.AnyFilter()) FMessages.CheckForUnused(true);
 }
 
-void TZarvoMainForm::MakeBtnClick() {
+void TBuildCommands::MakeBtnClick() {
   if (!CanBuild()) return;
   // A main file that asks for optimising on its first line is always made optimised.
-  if (TSyntMemo* main = Slot().MainEditor; main && UpperCaseAscii(main->text(0).toStdString()).find("{$OPTIMISE}") !=
-                                                       std::string::npos) {
+  if (TSyntMemo* main = FWork.Slots.Slot().MainEditor;
+      main && UpperCaseAscii(main->text(0).toStdString()).find("{$OPTIMISE}") != std::string::npos) {
     OptimizeBtnClick();
     return;
   }
-  if (!BuildFailed(TTools::Make, QStringLiteral("Make"), true)) FullRefresh(false);
+  if (Built(TTools::Make, QStringLiteral("Make"))) FullRefresh(false);
 }
 
-void TZarvoMainForm::CompBtnClick() {
+void TBuildCommands::CompileClick(bool syntaxCheck) {
   if (!CanBuild()) return;
-  if (!BuildFailed(TTools::Compiler, QStringLiteral("Compiler"), true)) CompileRefresh();
+  if (Built(TTools::Compiler, QStringLiteral("Compiler"), syntaxCheck)) CompileRefresh();
 }
 
-void TZarvoMainForm::SyntaxBtnClick() {
-  SyntaxCheck = true;
-  CompBtnClick();
-  SyntaxCheck = false;
-}
+void TBuildCommands::CompBtnClick() { CompileClick(false); }
 
-void TZarvoMainForm::OptimizeBtnClick() {
+void TBuildCommands::SyntaxBtnClick() { CompileClick(true); }
+
+void TBuildCommands::OptimizeBtnClick() {
   if (!CanBuild()) return;
-  if (!BuildFailed(TTools::MakeOpt, QStringLiteral("MakeOpt"), true)) FullRefresh(true);
+  if (Built(TTools::MakeOpt, QStringLiteral("MakeOpt"))) FullRefresh(true);
 }
 
-void TZarvoMainForm::GoBtnClick() {
+void TBuildCommands::GoBtnClick() {
   if (!CanBuild()) return;
-  if (ToolOf(Control.Tools, TTools::PostProc).name == kFastBuildChain) {
-    if (!BuildFailed(TTools::PostProc, QStringLiteral("MakeOpt"), true)) FullRefresh(true);
+  if (ToolOf(FWork.Toolchain.Control.Tools, TTools::PostProc).name == kFastBuildChain) {
+    if (Built(TTools::PostProc, QStringLiteral("MakeOpt"))) FullRefresh(true);
     return;
   }
-  SetupTool(TTools::PostProc, QStringLiteral("PostProcessor"), false);
+  FRunner.Run(TTools::PostProc, QStringLiteral("PostProcessor"), false);
   QApplication::beep();
 }
 
-void TZarvoMainForm::AsmBtnClick() {
+void TBuildCommands::AsmBtnClick() {
   if (!CanBuild()) return;
-  if (BuildFailed(TTools::Assemble, QStringLiteral("Assembler"), true)) return;
+  if (!Built(TTools::Assemble, QStringLiteral("Assembler"))) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  LoadSymbols();
-  PageControlChange();
+  FSymbols.LoadSymbols();
+  FPages.PageControlChange();
   QApplication::restoreOverrideCursor();
-  if (Options.MsgBeep) QApplication::beep();
+  if (FWork.Config.Options.MsgBeep) QApplication::beep();
 }
 
-void TZarvoMainForm::RunToolClick(TTools tool, const QString& name, bool check) {
-  if (CanBuild()) SetupTool(tool, name, check);
+void TBuildCommands::RunToolClick(TTools tool, const QString& name, bool check) {
+  if (CanBuild()) FRunner.Run(tool, name, check);
 }
 
 }  // namespace zarvo

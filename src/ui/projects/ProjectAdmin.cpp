@@ -25,7 +25,7 @@
 #include "ui/shared/Colours.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/MessageDlg.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "ui/projects/ProjectSlots.h"
 #include "core/common/Paths.h"
 #include "core/common/Text.h"
 #include "core/editor/ShortenPath.h"
@@ -174,7 +174,8 @@ void TColumnList::dropEvent(QDropEvent* event) {
 
 // ---- The dialog
 
-TProjectAdmin::TProjectAdmin(TZarvoMainForm* mainForm) : QDialog(mainForm), FMainForm(mainForm) {
+TProjectAdmin::TProjectAdmin(TProjectSlots& projects, TSlots& projectSlots, TIdeConfig& config, QWidget* parent)
+    : QDialog(parent), FProjects(projects), FSlots(projectSlots), FConfig(config) {
   setObjectName(QStringLiteral("ProjectAdmin"));
   setWindowTitle(QStringLiteral("Project Administration"));
   FSamples.SetFileLocation(TFileLocation::PathInFileName);
@@ -366,7 +367,7 @@ QWidget* TProjectAdmin::BuildSamplesPage() {
   QWidget* page = BuildListPage(SamplesPage, SampleList, QStringLiteral("SampleList"), QStringLiteral("SampleLoadBtn"),
                                 &TProjectAdmin::SampleClick, &TProjectAdmin::SampleLoadClick, notice);
   // Samples sit on the editor's read-only colour.
-  const TColor back = FMainForm->Options.ReadOnlyColor;
+  const TColor back = FConfig.Options.ReadOnlyColor;
   QPalette palette = SampleList->palette();
   palette.setColor(QPalette::Base, FromColorRef(back));
   palette.setColor(QPalette::Text, Qt::black);
@@ -374,11 +375,11 @@ QWidget* TProjectAdmin::BuildSamplesPage() {
   return page;
 }
 
-TIniEditor& TProjectAdmin::Config() { return FMainForm->MainIni; }
+TIniEditor& TProjectAdmin::Config() { return FConfig.MainIni; }
 
-TIniEditor& TProjectAdmin::ProjectIni() { return *FMainForm->Slot().ProjectIni; }
+TIniEditor& TProjectAdmin::ProjectIni() { return *FSlots.Slot().ProjectIni; }
 
-std::string TProjectAdmin::Home() const { return S(FMainForm->HomePath); }
+std::string TProjectAdmin::Home() const { return S(FConfig.HomePath); }
 
 QChar TProjectAdmin::CurPage() const { return QLatin1Char(BookPageLetter(TabControl->CurrentIndex())); }
 
@@ -503,7 +504,7 @@ void TProjectAdmin::ShowProjectFile(const std::string& path) {
   project.SetFileName(path);
   MainFileEdit->setText(Q(FileNameOf(project.ReadStr(kMainParams, "MainFile", ""))));
 
-  tProjRec& slot = FMainForm->Slot();
+  tProjRec& slot = FSlots.Slot();
   const TAccounting shown = ShownAccounting({project.ReadReal(kMainParams, "FirstAccess", 0),
                                              project.ReadReal(kMainParams, "LastAccess", 0),
                                              project.ReadReal(kMainParams, "CurAccount", 0),
@@ -522,7 +523,7 @@ void TProjectAdmin::ShowProjectFile(const std::string& path) {
 }
 
 void TProjectAdmin::ShowAccounting() {
-  const tProjRec& slot = FMainForm->Slot();
+  const tProjRec& slot = FSlots.Slot();
   FirstAccessPanel->setText(Q(FormatDateTime(slot.FirstAccess)));
   LastAccessPanel->setText(Q(FormatDateTime(slot.LastAccess)));
   CurAccountPanel->setText(Q(FormatAccountHours(slot.CurAccount)));
@@ -563,7 +564,7 @@ void TProjectAdmin::SaveProjParams(bool prompt) {
   project.SetFileLocation(TFileLocation::PathInFileName);
   project.SetFileName(projectFile);
 
-  tProjRec& slot = FMainForm->Slot();
+  tProjRec& slot = FSlots.Slot();
   slot.LastAccess = Now();
   // A new project starts its accounting now.
   if (!(slot.FirstAccess > 0)) slot.FirstAccess = slot.LastAccess;
@@ -599,7 +600,7 @@ void TProjectAdmin::DirBtnClick() {
   chooser.CurDirectory = Q(NativePath(S(DirEdit->text())));
   chooser.SetProjectName(NameEdit->text());
   chooser.mask = QStringLiteral("*.pas;*.ppro");
-  chooser.MsgBeep = FMainForm->Options.MsgBeep;
+  chooser.MsgBeep = FConfig.Options.MsgBeep;
   if (chooser.exec() != QDialog::Accepted || chooser.Result().isEmpty()) return;
   const QString folder = Q(WithTrailingSeparator(S(chooser.Result())));
   DirEdit->setText(folder);
@@ -637,7 +638,7 @@ void TProjectAdmin::MainFileBtnClick() {
 }
 
 void TProjectAdmin::UpdateClick() {
-  tProjRec& slot = FMainForm->Slot();
+  tProjRec& slot = FSlots.Slot();
   const TAccounting updated = UpdatedAccounting({slot.FirstAccess, slot.LastAccess, slot.CurAccount, slot.TotAccount});
   slot.CurAccount = updated.CurAccount;
   slot.TotAccount = updated.TotAccount;
@@ -646,7 +647,7 @@ void TProjectAdmin::UpdateClick() {
 }
 
 void TProjectAdmin::ClearAccountClick() {
-  tProjRec& slot = FMainForm->Slot();
+  tProjRec& slot = FSlots.Slot();
   const TAccounting cleared = ClearedAccounting(Now());
   slot.FirstAccess = cleared.FirstAccess;
   slot.LastAccess = cleared.LastAccess;
@@ -662,7 +663,7 @@ void TProjectAdmin::NewProjectClick() {
   MainFileEdit->setText(QStringLiteral("*.pas"));
   for (QLabel* panel : {FirstAccessPanel, LastAccessPanel, CurAccountPanel, TotAccountPanel}) panel->clear();
   // The new project must not inherit the times of the project shown before.
-  tProjRec& slot = FMainForm->Slot();
+  tProjRec& slot = FSlots.Slot();
   slot.FirstAccess = slot.LastAccess = slot.CurAccount = slot.TotAccount = 0;
   ProjBldEdit->setValue(0);
   NewProj = true;
@@ -834,9 +835,9 @@ void TProjectAdmin::DropProject() {
   }
   const QString newKey = Q(*moved);
   // The key follows the project into the open slots and the history.
-  for (tProjRec& slot : FMainForm->ProjRecs)
+  for (tProjRec& slot : FSlots.ProjRecs)
     if (slot.ProjSearch == oldKey) slot.ProjSearch = newKey;
-  QStringList& history = FMainForm->HistList;
+  QStringList& history = FProjects.HistList;
   if (const qsizetype at = history.indexOf(oldKey); at >= 0) {
     history[at] = newKey;
     // The project it replaced on that page leaves the history.
@@ -845,7 +846,7 @@ void TProjectAdmin::DropProject() {
     // Putting the first key first again rebuilds the reopen menu with the new pages (a
     // copy: the key must outlive its place in the list).
     const QString first = history.front();
-    FMainForm->PutKeyFirstInHistory(first);
+    FProjects.PutKeyFirstInHistory(first);
   }
   ReloadAll({});
   PageChanged(target);
@@ -855,7 +856,7 @@ void TProjectAdmin::DropProject() {
 
 void TProjectAdmin::RebuildRecentList() {
   RecentList->clear();
-  const QStringList& history = FMainForm->HistList;
+  const QStringList& history = FProjects.HistList;
   for (qsizetype i = 0; i < history.size(); ++i) {
     const TProjectKey key = SplitProjectKey(S(history[i]));
     auto* item = new QListWidgetItem(Q(key.name), RecentList);
@@ -872,7 +873,7 @@ void TProjectAdmin::RebuildRecentList() {
 void TProjectAdmin::RecentClick() {
   const QListWidgetItem* item = RecentList->currentItem();
   if (!item) return;
-  const TProjectKey key = SplitProjectKey(S(FMainForm->HistList.value(item->data(Qt::UserRole).toInt())));
+  const TProjectKey key = SplitProjectKey(S(FProjects.HistList.value(item->data(Qt::UserRole).toInt())));
   SaveProjParams(true);
   // A sample of the history is shown from the sample list.
   sample = key.prefix.size() > 1;
@@ -882,7 +883,7 @@ void TProjectAdmin::RecentClick() {
 
 void TProjectAdmin::RecentLoadClick() {
   if (const QListWidgetItem* item = RecentList->currentItem()) {
-    const TProjectKey key = SplitProjectKey(S(FMainForm->HistList.value(item->data(Qt::UserRole).toInt())));
+    const TProjectKey key = SplitProjectKey(S(FProjects.HistList.value(item->data(Qt::UserRole).toInt())));
     curProjN = Q(key.name);
     sample = key.prefix.size() > 1;
     if (!sample) SetCurPage(QLatin1Char(key.prefix.empty() ? 'A' : key.prefix[0]));

@@ -23,7 +23,9 @@ class QTabWidget;
 
 namespace zarvo {
 
-class TZarvoMainForm;
+class TProjectSlots;
+class TSlots;
+struct TIdeConfig;
 
 // The book pages' tab strip: two rows of five button-style tabs, 100 by 20 pixels, first
 // row A to E, second row F to J. A project dragged from a list is put down on a tab.
@@ -88,7 +90,7 @@ class TProjectAdmin : public QDialog {
   // The four pages of the notebook, in order.
   enum TNotePage { EditPage = 0, LoadPage = 1, RecentPage = 2, SamplesPage = 3 };
 
-  explicit TProjectAdmin(TZarvoMainForm* mainForm);
+  TProjectAdmin(TProjectSlots& projects, TSlots& projectSlots, TIdeConfig& config, QWidget* parent);
 
   // The project name handed to and from the main window.
   QString curProjN;
@@ -204,7 +206,9 @@ class TProjectAdmin : public QDialog {
   TIniEditor& ProjectIni();
   std::string Home() const;
 
-  TZarvoMainForm* FMainForm;
+  TProjectSlots& FProjects;
+  TSlots& FSlots;
+  TIdeConfig& FConfig;
   QStackedWidget* FPageStack = nullptr;
   TIniEditor FSamples;
 };

@@ -1,5 +1,5 @@
-// The four project slots: loading a project into the current slot, saving and closing it,
-// switching between slots and reordering them.
+#include "ui/projects/ProjectSlots.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -7,12 +7,15 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QWidgetAction>
 #include <QTreeView>
 
 #include "ui/shared/MessageDlg.h"
+#include "ui/shared/QtText.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "ui/workspace/Commands.h"
 #include "core/common/Paths.h"
 #include "ui/editor/SameFile.h"
 #include "ui/editor/SyntMemo.h"
@@ -28,55 +31,46 @@ namespace {
 
 const QColor kMaroon(0x80, 0x00, 0x00);
 
-std::string S(const QString& s) { return s.toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-void TZarvoMainForm::PutKeyFirstInHistory(QString key) {
-  HistList.removeAll(key);
-  HistList.prepend(key);
-  RebuildReopenMenu();
-}
-
-void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
-  tProjRec& slot = Slot();
-  Enable("JumpBackBtnAction", false);
-  Enable("JumpToBtnAction", false);
+void TProjectSlots::LoadProject(const QString& name, QChar page, bool sample) {
+  tProjRec& slot = FWork.Slots.Slot();
+  FSymbols.ResetJumpButtons();
   // Step 1: examples are found under their sample key.
   const QString sampleKey = Q(ProjectKey(kExamplePrefix, S(name)));
   slot.ProjName = name;
   if (name.isEmpty()) return;
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  ProjPageControl->tabBar()->setVisible(false);
+  FProjPageControl->tabBar()->setVisible(false);
   const auto restore = qScopeGuard([this] {
-    ProjPageControl->tabBar()->setVisible(true);
+    FProjPageControl->tabBar()->setVisible(true);
     QApplication::restoreOverrideCursor();
   });
-  QDir::setCurrent(HomePath);
+  QDir::setCurrent(FWork.Config.HomePath);
 
   // The project file: from the sample list, else from the registry.
   TIniEditor sampleList;
   sampleList.SetFileLocation(TFileLocation::PathInFileName);
-  sampleList.SetFileName(SampleFilePath(S(HomePath)));
+  sampleList.SetFileName(SampleFilePath(S(FWork.Config.HomePath)));
   std::string path =
-      SampleProjectFile(sampleList, S(name), MainIni.ReadStr(kDiverse, "Samples", ""), S(HomePath));
+      SampleProjectFile(sampleList, S(name), FWork.Config.MainIni.ReadStr(kDiverse, "Samples", ""), S(FWork.Config.HomePath));
   const bool isSample = sample || !path.empty();
   const QString key = isSample ? sampleKey : Q(ProjectKey(S(QString(page)), S(name)));
-  if (path.empty() && !sample) path = ResolveHomeRelative(RegisteredPath(MainIni, S(key)), S(HomePath));
+  if (path.empty() && !sample) path = ResolveHomeRelative(RegisteredPath(FWork.Config.MainIni, S(key)), S(FWork.Config.HomePath));
   if (path.empty()) {
     MessageDlgC(QStringLiteral("Project \r%1\rnot found").arg(name), TMsgDlgType::Error, QMessageBox::Abort);
-    Enable("AddUnitBtnAction", false);
-    Enable("SCCSBtnAction", false);
+    FWork.Commands.Enable(CommandId::AddUnitBtn, false);
+    FWork.Commands.Enable(CommandId::SCCSBtn, false);
     slot.ProjName.clear();
     return;
   }
 
   const QString projectFile = QFileInfo(Q(NativePath(path))).absoluteFilePath();
   slot.ProjStartToday = Now();
-  setWindowTitle(QStringLiteral("Norvik Zarvo32 [%1]").arg(name));
-  ProjPageControl->setTabText(CurrentSlot, name);
+  FWork.Window->setWindowTitle(QStringLiteral("Norvik Zarvo32 [%1]").arg(name));
+  FProjPageControl->setTabText(FWork.Slots.CurrentSlot, name);
   slot.ProjPath = Q(WithTrailingSeparator(FolderOf(S(projectFile))));
   slot.ProjIniF = projectFile;
   TIniEditor& project = *slot.ProjectIni;
@@ -89,7 +83,7 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
   PutKeyFirstInHistory(key);
 
   if (!QFileInfo::exists(projectFile)) {
-    if (Options.MsgBeep) QApplication::beep();
+    if (FWork.Config.Options.MsgBeep) QApplication::beep();
     MessageDlgC(QStringLiteral("Project file %1\rnot found!").arg(projectFile), TMsgDlgType::Information,
                 QMessageBox::Ok);
     if (ProjectAdmin) ProjectAdmin->curProjN.clear();
@@ -102,21 +96,21 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
   // The project file's own settings.
   slot.CurAccount = project.ReadReal(kMainParams, "CurAccount", 0);
   slot.TotAccount = project.ReadReal(kMainParams, "TotAccount", 0);
-  slot.ShowUnused = project.ReadBool(kMainParams, "UnusedVarsX", false);
-  slot.ShowUnusedP = project.ReadBool(kMainParams, "UnusedProcsX", false);
-  slot.ShowWarnings = project.ReadBool(kMainParams, "WarningsX", false);
+  TMessageFilters& filters = slot.Messages.Filters;
+  filters.ShowUnused = project.ReadBool(kMainParams, "UnusedVarsX", false);
+  filters.ShowUnusedP = project.ReadBool(kMainParams, "UnusedProcsX", false);
+  filters.ShowWarnings = project.ReadBool(kMainParams, "WarningsX", false);
   slot.CPUname = Q(project.ReadStr(kMainParams, "CPUname", "AVR"));
-  slot.ErrorFile = Q(Control.FErrorFile);
-  if (!Control.Language.empty()) LangDict.LoadFile(LanguageFileName(S(HomePath), Control.Language));
+  slot.ErrorFile = Q(FWork.Toolchain.Control.FErrorFile);
+  if (!FWork.Toolchain.Control.Language.empty()) FWork.Toolchain.LangDict.LoadFile(LanguageFileName(S(FWork.Config.HomePath), FWork.Toolchain.Control.Language));
   TIniBatch copy;
   for (const char* old : {"UnusedVars", "UnusedProcs", "Warnings"}) copy.EraseEntry(kMainParams, old);
-  CopyControlSettings(ControlIni, copy);
+  CopyControlSettings(FWork.Toolchain.ControlIni, copy);
   project.Apply(copy);
-  FuncList.clear();
-  InsertInterrupts();
+  FSymbols.InsertInterrupts();
 
   if (!QFileInfo(slot.ProjPath).isDir()) {
-    RunGuarded(this, [this] { LoadSymbols(); });
+    RunGuarded(FWork.Window, [this] { FSymbols.LoadSymbols(); });
     MessageDlgC(QStringLiteral("Directory %1\rnot found!").arg(slot.ProjPath), TMsgDlgType::Information,
                 QMessageBox::Ok);
     return;
@@ -131,9 +125,9 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
 
   // The pages of the last session, with caret, top line and bookmarks.
   for (const TProjectPage& page : ReadProjectPages(project, S(slot.ProjPath))) {
-    const bool readOnly = page.readOnly || Options.AutoProtect || slot.ReadOnly;
-    if (!OpenAFile(Q(page.file), false, readOnly) || ErrorPanel->isVisible()) continue;
-    TSyntMemo* editor = CurEditor();
+    const bool readOnly = page.readOnly || FWork.Config.Options.AutoProtect || slot.ReadOnly;
+    if (!FPages.OpenAFile(Q(page.file), false, readOnly) || FMessages.ErrorShown()) continue;
+    TSyntMemo* editor = FPages.CurEditor();
     editor->setFirstVisibleLine(page.topLine);
     editor->setCursorPosition(page.caretY, 0);
     for (const TPageBookmark& mark : page.bookmarks)
@@ -142,53 +136,53 @@ void TZarvoMainForm::LoadProject(const QString& name, QChar page, bool sample) {
   }
 
   // A table that refuses a name ends the symbol load, not the project load.
-  RunGuarded(this, [this] { LoadSymbols(); });
-  RefreshUnitTree(0);
-  CheckForErrors(QString(), false);
-  if (!ErrorPanel->isVisible()) {
-    if (slot.ShowUnused || slot.ShowUnusedP || slot.ShowWarnings) CheckForUnused(false);
+  RunGuarded(FWork.Window, [this] { FSymbols.LoadSymbols(); });
+  FSymbols.RefreshUnitTree(0);
+  FMessages.CheckForErrors(QString(), false);
+  if (!FMessages.ErrorShown()) {
+    if (slot.Messages.AnyFilter()) FMessages.CheckForUnused(false);
     const QString active = Q(ActiveProjectFile(project, S(slot.ProjPath), S(slot.ProjMainFile)));
-    for (int i = 0; i < EditorsPageCtrl()->count(); ++i) {
-      TSyntMemo* editor = GetEditor(i);
+    for (int i = 0; i < FWork.Slots.EditorsPageCtrl()->count(); ++i) {
+      TSyntMemo* editor = FPages.GetEditor(i);
       if (editor && SameFile(editor->FileName(), active)) {
-        EditorsPageCtrl()->setCurrentIndex(i);
+        FWork.Slots.EditorsPageCtrl()->setCurrentIndex(i);
         editor->setFocus();
       }
     }
     slot.IsOpen = true;
-    HaveEditor();
-    SetMainCaption(name, EditorsPageCtrl()->count() > 0 ? EditorsPageCtrl()->tabText(EditorsPageCtrl()->currentIndex())
+    FPages.HaveEditor();
+    FPages.SetMainCaption(name, FWork.Slots.EditorsPageCtrl()->count() > 0 ? FWork.Slots.EditorsPageCtrl()->tabText(FWork.Slots.EditorsPageCtrl()->currentIndex())
                                                         : QString());
-    UpdateButtons();
+    FPages.UpdateButtons();
   }
-  ProjPageControl->tabBar()->setTabTextColor(CurrentSlot, slot.ReadOnly ? kMaroon : QColor(Qt::black));
+  FProjPageControl->tabBar()->setTabTextColor(FWork.Slots.CurrentSlot, slot.ReadOnly ? kMaroon : QColor(Qt::black));
 }
 
-void TZarvoMainForm::SaveProject() {
-  tProjRec& slot = Slot();
+void TProjectSlots::SaveProject() {
+  tProjRec& slot = FWork.Slots.Slot();
   if (slot.ProjName.isEmpty() || slot.ProjIniF.isEmpty()) return;
-  WriteHistory(MainIni, [this] {
+  WriteHistory(FWork.Config.MainIni, [this] {
     TStringList keys;
     for (const QString& key : HistList) keys.push_back(S(key));
     return keys;
   }());
 
   std::vector<TProjectPage> pages;
-  for (int i = 0; i < EditorsPageCtrl()->count(); ++i) {
-    TSyntMemo* editor = GetEditor(i);
+  for (int i = 0; i < FWork.Slots.EditorsPageCtrl()->count(); ++i) {
+    TSyntMemo* editor = FPages.GetEditor(i);
     if (!editor) continue;
     TProjectPage page;
     page.file = S(editor->FileName());
     page.topLine = editor->firstVisibleLine();
     page.caretY = editor->CaretLine();
-    page.readOnly = editor->isReadOnly() || slot.ReadOnly || Options.AutoProtect;
+    page.readOnly = editor->isReadOnly() || slot.ReadOnly || FWork.Config.Options.AutoProtect;
     for (int b = 0; b < TSyntMemo::kMaxMarks; ++b)
       if (const int line = editor->BookmarkLine(b); line >= 0)
         page.bookmarks.push_back({b, static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
                                                                             static_cast<unsigned long>(line)))});
     pages.push_back(std::move(page));
   }
-  TSyntMemo* active = GetEditor(EditorsPageCtrl()->currentIndex());
+  TSyntMemo* active = FPages.GetEditor(FWork.Slots.EditorsPageCtrl()->currentIndex());
   const TDateTime now = Now();
   slot.CurAccount = AccountAfterSession(slot.CurAccount, slot.ProjStartToday, now);
   slot.ProjStartToday = now;
@@ -199,92 +193,76 @@ void TZarvoMainForm::SaveProject() {
   batch.WriteReal(kMainParams, "LastAccess", now);
   batch.WriteReal(kMainParams, "CurAccount", slot.CurAccount);
   batch.WriteReal(kMainParams, "TotAccount", slot.TotAccount);
-  batch.WriteBool(kMainParams, "UnusedVarsX", slot.ShowUnused);
-  batch.WriteBool(kMainParams, "UnusedProcsX", slot.ShowUnusedP);
-  batch.WriteBool(kMainParams, "WarningsX", slot.ShowWarnings);
+  batch.WriteBool(kMainParams, "UnusedVarsX", slot.Messages.Filters.ShowUnused);
+  batch.WriteBool(kMainParams, "UnusedProcsX", slot.Messages.Filters.ShowUnusedP);
+  batch.WriteBool(kMainParams, "WarningsX", slot.Messages.Filters.ShowWarnings);
   batch.WriteBool(kMainParams, "FoldingToggle", false);
   batch.WriteBool(kMainParams, "ReadOnly", slot.ReadOnly);
   slot.ProjectIni->Apply(batch);
 }
 
-void TZarvoMainForm::CloseProjFiles() {
-  tProjRec& slot = Slot();
+void TProjectSlots::CloseProjFiles() {
+  tProjRec& slot = FWork.Slots.Slot();
   if (slot.ProjName.isEmpty()) return;
   SaveProject();
-  SaveEditorFiles(Options.AutoVersion ? false : Options.SaveConfirm, true);
-  closing = true;
-  // Freeing a page's editor never stops the others from closing.
-  while (EditorsPageCtrl()->count() > 0) {
-    QWidget* sheet = EditorsPageCtrl()->widget(EditorsPageCtrl()->count() - 1);
-    try {
-      if (auto* editor = sheet->findChild<TSyntMemo*>()) editor->ClearAll();
-    } catch (...) {
-    }
-    delete sheet;
-  }
+  FPages.SaveEditorFiles(FWork.Config.Options.AutoVersion ? false : FWork.Config.Options.SaveConfirm, true);
+  FWork.Slots.closing = true;
+  FPages.DropAllPages();
   slot.ResetIdentity();
   // No page of the project is left to ask its tables; they go with the trees.
-  ClearSymbolTrees();
-  FreeSymbolTables(*slot.Symbols);
-  ProjPageControl->setTabText(ProjPageControl->currentIndex(), QStringLiteral(" ---"));
-  ProjPageControl->tabBar()->setTabTextColor(CurrentSlot, Qt::black);
-  setWindowTitle(QStringLiteral("Norvik Zarvo32 []"));
-  closing = false;
-  UpdateButtons();
+  FSymbols.ClearSymbols();
+  FProjPageControl->setTabText(FProjPageControl->currentIndex(), QStringLiteral(" ---"));
+  FProjPageControl->tabBar()->setTabTextColor(FWork.Slots.CurrentSlot, Qt::black);
+  FWork.Window->setWindowTitle(QStringLiteral("Norvik Zarvo32 []"));
+  FWork.Slots.closing = false;
+  FPages.UpdateButtons();
 }
 
-void TZarvoMainForm::CloseAllExceptActual() {
-  const int active = ProjPageControl->currentIndex();
-  ClosingAll = true;
+void TProjectSlots::CloseAllExceptActual() {
+  const int active = FProjPageControl->currentIndex();
+  FWork.Slots.ClosingAll = true;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (slot == active) continue;
-    ProjPageControl->setCurrentIndex(slot);
-    CurrentSlot = slot;
+    FProjPageControl->setCurrentIndex(slot);
+    FWork.Slots.CurrentSlot = slot;
     CloseProjFiles();
   }
-  ProjPageControl->setCurrentIndex(active);
-  CurrentSlot = active;
-  ClosingAll = false;
+  FProjPageControl->setCurrentIndex(active);
+  FWork.Slots.CurrentSlot = active;
+  FWork.Slots.ClosingAll = false;
   ProjPageControlChange();
-  RefreshFiles(false);
+  FPages.RefreshFiles(false);
 }
 
-void TZarvoMainForm::ProjPageControlChange() {
-  RefreshFiles(true);
-  for (QTreeView* tree : Slot().Trees) tree->hide();
-  CurrentSlot = std::max(0, ProjPageControl->currentIndex());
-  for (QTreeView* tree : Slot().Trees) tree->show();
-  UpdateButtons();
-  PageControlChange();
-  if (!Slot().ProjPath.isEmpty() && QFileInfo(Slot().ProjPath).isDir()) QDir::setCurrent(Slot().ProjPath);
+void TProjectSlots::ProjPageControlChange() {
+  FPages.RefreshFiles(true);
+  for (QTreeView* tree : FWork.Slots.Slot().Trees) tree->hide();
+  FWork.Slots.CurrentSlot = std::max(0, FProjPageControl->currentIndex());
+  for (QTreeView* tree : FWork.Slots.Slot().Trees) tree->show();
+  FPages.UpdateButtons();
+  FPages.PageControlChange();
+  if (!FWork.Slots.Slot().ProjPath.isEmpty() && QFileInfo(FWork.Slots.Slot().ProjPath).isDir()) QDir::setCurrent(FWork.Slots.Slot().ProjPath);
   // The message list shows this project's messages; the page and caret stay where they were.
-  if (TSyntMemo* editor = CurEditor()) {
+  if (TSyntMemo* editor = FPages.CurEditor()) {
     QWidget* sheet = editor->TabSheet();
     int line = 0, index = 0;
     editor->getCursorPosition(&line, &index);
     const int top = editor->firstVisibleLine();
-    const tProjRec& slot = Slot();
-    if (slot.ShowUnused || slot.ShowUnusedP || slot.ShowWarnings) CheckForUnused(false);
-    CheckForErrors(QString(), false);
-    if (!isLoading && EditorsPageCtrl()->indexOf(sheet) >= 0) {
-      EditorsPageCtrl()->setCurrentWidget(sheet);
+    const tProjRec& slot = FWork.Slots.Slot();
+    if (slot.Messages.AnyFilter()) FMessages.CheckForUnused(false);
+    FMessages.CheckForErrors(QString(), false);
+    if (!FWork.Config.isLoading && FWork.Slots.EditorsPageCtrl()->indexOf(sheet) >= 0) {
+      FWork.Slots.EditorsPageCtrl()->setCurrentWidget(sheet);
       editor->setCursorPosition(line, index);
       editor->setFirstVisibleLine(top);
     }
   }
-  if (TSyntMemo* editor = CurEditor()) editor->setFocus();
+  if (TSyntMemo* editor = FPages.CurEditor()) editor->setFocus();
 }
 
-void TZarvoMainForm::MoveProjectSlot(int from, int to) {
-  if (from == to || from < 0 || to < 0 || from >= kSlotCount || to >= kSlotCount) return;
-  // The tab sheet has already moved; the records follow it, the ones between shift by one.
-  tProjRec moving = ProjRecs[from];
-  if (from < to)
-    for (int i = from; i < to; ++i) ProjRecs[i] = ProjRecs[i + 1];
-  else
-    for (int i = from; i > to; --i) ProjRecs[i] = ProjRecs[i - 1];
-  ProjRecs[to] = moving;
-  CurrentSlot = ProjPageControl->currentIndex();
+void TProjectSlots::MoveProjectSlot(int from, int to) {
+  FWork.Slots.Move(from, to);
+  FWork.Slots.CurrentSlot = FProjPageControl->currentIndex();
 }
 
 }  // namespace zarvo

@@ -2,14 +2,19 @@
 // What the symbol file reader reaches in the window system while it reads the current
 // slot's ".u" file: the slot's project, its trees, its function list, the message box.
 #include "core/symbols/SymbolLoadHost.h"
+#include "ui/workspace/IdeConfig.h"
+#include "ui/workspace/Slots.h"
+
+class QWidget;
 
 namespace zarvo {
 
-class TZarvoMainForm;
+class TSymbolTrees;
 
 class TSlotLoadHost : public TSymbolLoadHost {
  public:
-  explicit TSlotLoadHost(TZarvoMainForm& form) : FForm(form) {}
+  TSlotLoadHost(TSymbolTrees& trees, TSlots& projectSlots, const TIdeConfig& config, const QWidget* window)
+      : FTrees(trees), FSlots(projectSlots), FConfig(config), FWindow(window) {}
 
   std::string MainFile() const override;
   std::string ProjName() const override;
@@ -25,7 +30,10 @@ class TSlotLoadHost : public TSymbolLoadHost {
   void ShowSymbolError(const std::string& text, TSymbolButton button) override;
 
  private:
-  TZarvoMainForm& FForm;
+  TSymbolTrees& FTrees;
+  TSlots& FSlots;
+  const TIdeConfig& FConfig;
+  const QWidget* FWindow;
 };
 
 }  // namespace zarvo

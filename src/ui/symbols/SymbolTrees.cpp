@@ -1,14 +1,18 @@
-// The symbol trees of the main window: their creation, the reset and the filling of the
-// current slot's trees while its ".u" file is read, the Unit tree that follows the active
-// editor tab, the double click that jumps to a declaration, and the declaration dialog.
+// The symbol trees: their creation, the reset and the filling of the current slot's trees
+// while its ".u" file is read, the Unit tree that follows the active editor tab, the double
+// click that jumps to a declaration, and the declaration dialog.
+#include "ui/symbols/SymbolTrees.h"
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "core/symbols/FunctionList.h"
+#include "ui/workspace/Commands.h"
 #include "core/common/Paths.h"
 #include "core/common/Text.h"
 #include "core/editor/FileKinds.h"
@@ -56,11 +60,15 @@ const QColor kMedGray(0xA0, 0xA0, 0xA4);
 
 }  // namespace
 
-void TZarvoMainForm::InitSymbolTrees() {
+TSymbolTrees::TSymbolTrees(const TWorkspace& work, QWidget* panel, IEditorPages& pages)
+    : QObject(work.Window),
+      FWork(work),
+      FPages(pages) {
+  BuildSheets(panel);
   for (int slot = 0; slot < kSlotCount; ++slot)
     for (int kind = 0; kind < kTreeKinds; ++kind) {
-      QTreeView* tree = ProjRecs[slot].Trees[kind];
-      tree->setModel(new TSymbolTreeModel(static_cast<TTreeKind>(kind), ProjRecs[slot].Symbols, tree));
+      QTreeView* tree = FWork.Slots.ProjRecs[slot].Trees[kind];
+      tree->setModel(new TSymbolTreeModel(static_cast<TTreeKind>(kind), FWork.Slots.ProjRecs[slot].Symbols, tree));
       tree->setHeaderHidden(true);
       tree->setUniformRowHeights(true);
       tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -78,13 +86,40 @@ void TZarvoMainForm::InitSymbolTrees() {
       tree->setToolTip(QString(hint.value(0)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
       tree->setStatusTip(hint.value(1));
       connect(tree, &QAbstractItemView::doubleClicked, this,
-              [this, tree] { RunGuarded(this, [this, tree] { TreeDblClick(tree); }); });
+              [this, tree] { RunGuarded(FWork.Window, [this, tree] { TreeDblClick(tree); }); });
     }
-  ParamDlg = new TParamDlg(this);
+  ParamDlg = new TParamDlg(FWork.Window);
 }
 
-TSymbolTreeModel* TZarvoMainForm::SymbolTree(TTreeKind kind) {
-  return qobject_cast<TSymbolTreeModel*>(Slot().Trees[kind]->model());
+void TSymbolTrees::BuildSheets(QWidget* panel) {
+  SysPageControl = new QTabWidget(panel);
+  SysPageControl->setObjectName(QStringLiteral("SysPageControl"));
+  // Four narrow tabs that fit the panel's default width without scroll buttons.
+  SysPageControl->setUsesScrollButtons(false);
+  SysPageControl->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+  static const char* const kSheets[kTreeKinds][2] = {
+      {"SheetSystem", "System"}, {"SheetProject", "Project"}, {"SheetUnit", "Unit"}, {"SheetLocal", "Local"}};
+  for (int kind = 0; kind < kTreeKinds; ++kind) {
+    auto* sheet = new QWidget(SysPageControl);
+    sheet->setObjectName(QString::fromLatin1(kSheets[kind][0]));
+    auto* sheetLayout = new QVBoxLayout(sheet);
+    sheetLayout->setContentsMargins(0, 0, 0, 0);
+    const QString treeName = QStringLiteral("Tree") + QString::fromLatin1(kSheets[kind][0]).mid(5);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      auto* tree = new QTreeView(sheet);
+      tree->setObjectName(treeName + QString::number(slot));
+      tree->setHeaderHidden(true);
+      tree->setVisible(slot == 0);
+      sheetLayout->addWidget(tree);
+      FWork.Slots.ProjRecs[slot].Trees[kind] = tree;
+    }
+    SysPageControl->addTab(sheet, QString::fromLatin1(kSheets[kind][1]));
+  }
+  SysPageControl->setCurrentIndex(TreeUnit);
+}
+
+TSymbolTreeModel* TSymbolTrees::SymbolTree(TTreeKind kind) {
+  return qobject_cast<TSymbolTreeModel*>(FWork.Slots.Slot().Trees[kind]->model());
 }
 
 namespace {
@@ -107,12 +142,17 @@ void Expand(QTreeView* tree, TTreeNode* node) {
 
 }  // namespace
 
-void TZarvoMainForm::ClearSymbolTrees() {
-  for (int kind = 0; kind < kTreeKinds; ++kind) ClearTree(Slot(), *SymbolTree(static_cast<TTreeKind>(kind)));
+void TSymbolTrees::ClearSymbols() {
+  ClearSymbolTrees();
+  FreeSymbolTables(*FWork.Slots.Slot().Symbols);
 }
 
-void TZarvoMainForm::ResetTreeNodes() {
-  tProjRec& slot = Slot();
+void TSymbolTrees::ClearSymbolTrees() {
+  for (int kind = 0; kind < kTreeKinds; ++kind) ClearTree(FWork.Slots.Slot(), *SymbolTree(static_cast<TTreeKind>(kind)));
+}
+
+void TSymbolTrees::ResetTreeNodes() {
+  tProjRec& slot = FWork.Slots.Slot();
   for (TTreeKind kind : {TreeSystem, TreeUnit, TreeProject, TreeLocal}) ClearTree(slot, *SymbolTree(kind));
   CreateCategories(slot, *SymbolTree(TreeSystem), kSystemNodes);
   CreateCategories(slot, *SymbolTree(TreeProject), kProjectNodes);
@@ -120,18 +160,18 @@ void TZarvoMainForm::ResetTreeNodes() {
   Expand(slot.Trees[TreeProject], slot.Nodes[NodeProjFuncs]);
 }
 
-void TZarvoMainForm::ResetSymbolTrees() {
+void TSymbolTrees::ResetSymbolTrees() {
   ResetTreeNodes();
-  FreeSymbolTables(*Slot().Symbols);
+  FreeSymbolTables(*FWork.Slots.Slot().Symbols);
 }
 
-void TZarvoMainForm::AddToSymbolTree(TTreeKind kind, pSymbDef record) {
+void TSymbolTrees::AddToSymbolTree(TTreeKind kind, pSymbDef record) {
   const int category = CategoryFor(kind, record->vTypDesc, record->vExported);
-  TTreeNode* parent = category < 0 ? nullptr : Slot().Nodes[category];
+  TTreeNode* parent = category < 0 ? nullptr : FWork.Slots.Slot().Nodes[category];
   if (parent) AddSymbolNode(*SymbolTree(kind), record, parent, 0);
 }
 
-bool TZarvoMainForm::LoadSymbols() {
+bool TSymbolTrees::LoadSymbols() {
   // The trees take the identifiers without telling their views one by one, and sort the
   // lists that grew once at the end.
   std::array<TSymbolTreeModel*, kTreeKinds> models{};
@@ -144,24 +184,24 @@ bool TZarvoMainForm::LoadSymbols() {
     const auto done = qScopeGuard([&] {
       for (TSymbolTreeModel* model : models) model->EndUpdate();
     });
-    TSlotLoadHost host(*this);
-    found = SymbolReader.LoadSymbolFiles(*Slot().Symbols, host);
+    TSlotLoadHost host(*this, FWork.Slots, FWork.Config, FWork.Window);
+    found = SymbolReader.LoadSymbolFiles(*FWork.Slots.Slot().Symbols, host);
   }
-  Expand(Slot().Trees[TreeProject], Slot().Nodes[NodeProjFuncs]);
+  Expand(FWork.Slots.Slot().Trees[TreeProject], FWork.Slots.Slot().Nodes[NodeProjFuncs]);
   return found;
 }
 
-void TZarvoMainForm::RepaintJumpLine(TSyntMemo* editor) {
+void TSymbolTrees::RepaintJumpLine(TSyntMemo* editor) {
   if (editor && JumpLine >= 1 && JumpLine < editor->lines()) editor->InvalidateLine(JumpLine);
 }
 
-void TZarvoMainForm::SymbolPageChange() { RefreshUnitTree(0); }
+void TSymbolTrees::SymbolPageChange() { RefreshUnitTree(0); }
 
-void TZarvoMainForm::RefreshUnitTree(int unitIndex) {
-  TSyntMemo* editor = CurEditor();
+void TSymbolTrees::RefreshUnitTree(int unitIndex) {
+  TSyntMemo* editor = FPages.CurEditor();
   RepaintJumpLine(editor);
   JumpLine = -1;
-  tProjRec& slot = Slot();
+  tProjRec& slot = FWork.Slots.Slot();
   TSlotSymbols& tables = *slot.Symbols;
   int unit = unitIndex;
   bool fileKnown = false;
@@ -206,7 +246,7 @@ void TZarvoMainForm::RefreshUnitTree(int unitIndex) {
   }
 }
 
-bool TZarvoMainForm::ShowHiddenTypes(pSymbDef SymbDef, bool doShow) {
+bool TSymbolTrees::ShowHiddenTypes(pSymbDef SymbDef, bool doShow) {
   ParamDlg->Memo->clear();
   if (!SymbDef) return false;
   QStringList lines;
@@ -216,14 +256,32 @@ bool TZarvoMainForm::ShowHiddenTypes(pSymbDef SymbDef, bool doShow) {
   return described;
 }
 
-void TZarvoMainForm::StoreJmpRec(TJmpRec record) {
-  Slot().Jumps.Store(std::move(record));
-  Enable("JumpBackBtnAction", true);
+void TSymbolTrees::StoreJmpRec(TJmpRec record) {
+  FWork.Slots.Slot().Jumps.Store(std::move(record));
+  FWork.Commands.Enable(CommandId::JumpBackBtn, true);
 }
 
-void TZarvoMainForm::TreeDblClick(QTreeView* tree) {
-  if (!HaveEditor()) return;
-  TSyntMemo* editor = CurEditor();
+void TSymbolTrees::ResetJumpButtons() {
+  FWork.Commands.Enable(CommandId::JumpBackBtn, false);
+  FWork.Commands.Enable(CommandId::JumpToBtn, false);
+}
+
+void TSymbolTrees::EnableCommands() { FWork.Commands.Enable(CommandId::JumpBackBtn, FWork.Slots.Slot().Jumps.JumpIdx != 0); }
+
+void TSymbolTrees::InsertInterrupts() {
+  const std::string file = FuncsFileOf(ToolOf(FWork.Toolchain.Control.Tools, TTools::Compiler).name);
+  if (file.empty()) return;
+  const std::optional<std::vector<std::string>> lines = ReadFuncsFile(file);
+  if (!lines) return;
+  FuncList.clear();
+  for (const std::string& line : *lines) FuncList << QString::fromStdString(line);
+  if (!FWork.Slots.Slot().ProjectIni) return;
+  for (const std::string& entry : InterruptEntries(*FWork.Slots.Slot().ProjectIni)) FuncList << QString::fromStdString(entry);
+}
+
+void TSymbolTrees::TreeDblClick(QTreeView* tree) {
+  if (!FPages.HaveEditor()) return;
+  TSyntMemo* editor = FPages.CurEditor();
   RepaintJumpLine(editor);
   JumpLine = -1;
 
@@ -247,12 +305,12 @@ void TZarvoMainForm::TreeDblClick(QTreeView* tree) {
     return;
   }
   if (record->vFileNum > kMaxSourceFiles) return;
-  const std::string& name = Slot().Symbols->FileNameArr[record->vFileNum].fName;
+  const std::string& name = FWork.Slots.Slot().Symbols->FileNameArr[record->vFileNum].fName;
   if (name.empty()) return;
-  const QString file = QString::fromStdString(NativePath(ExpandProjectPath(name, ProjPath().toStdString())));
+  const QString file = QString::fromStdString(NativePath(ExpandProjectPath(name, FWork.Slots.ProjPath().toStdString())));
   StoreJmpRec(JumpStartIn(*editor));
-  if (!OpenAFile(file, false, Slot().ReadOnly)) return;
-  TSyntMemo* target = GetEditor(EditorsPageCtrl()->currentIndex());
+  if (!FPages.OpenAFile(file, false, FWork.Slots.Slot().ReadOnly)) return;
+  TSyntMemo* target = FPages.GetEditor(FWork.Slots.EditorsPageCtrl()->currentIndex());
   if (!target) return;
   target->setCursorPosition(record->vLine, 0);
   target->SendScintilla(QsciScintillaBase::SCI_VERTICALCENTRECARET);

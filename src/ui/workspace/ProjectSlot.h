@@ -1,17 +1,17 @@
 #pragma once
 // A project slot: one of the four places a project can be open in, with its project tab,
 // its page control of editor tabs, its symbol-tree places, its INI components, and the
-// identity, paths, accounting and message filters of the project it holds.
+// identity, paths, accounting and compiler messages of the project it holds.
 #include <QString>
 #include <array>
 #include <memory>
 
 #include "core/projects/DateTimes.h"
 #include "core/settings/IniEditor.h"
+#include "core/symbols/SymbolTables.h"
+#include "core/toolchain/MessageList.h"
 #include "ui/workspace/JumpHistory.h"
 #include "ui/workspace/SymbolCategories.h"
-#include "core/symbols/SymbolTables.h"
-#include "core/toolchain/ControlDefinition.h"
 
 class QTabWidget;
 class QTreeView;
@@ -46,17 +46,8 @@ struct tProjRec {
   TDateTime CurAccount = 0, TotAccount = 0;
   TDateTime ProjStartToday = 0;
   bool sample = false;                   // an example project
-  bool ShowUnused = false, ShowUnusedP = false, ShowWarnings = false;
-  // The messages of the last check of this project.
-  struct TErrRec {
-    QString fName;
-    int Line = 0, Column = 0, ErrNum = 0;
-  };
-  std::array<TErrRec, 17> ErrorList{};
-  QString ErrStr;
-  int CurError = -1, Warnings = -1, lastError = -1;
-  bool CompError = false;
-  TTools ToolErr = TTools::Make;
+  // The messages of the last check of this project, with its message filters.
+  TMessageList Messages;
   bool ReadOnly = false;                 // the project is shown read-only
   std::array<QTreeView*, kTreeKinds> Trees{};
   // The identifier tables of the last symbol load, shared with the slot's trees (records

@@ -17,7 +17,7 @@
 #include "TestHome.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "MainWindow.h"
 #include "core/settings/IniEditor.h"
 
 using namespace zarvo;
@@ -62,8 +62,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(TZarvoMainForm().windowTitle(), QStringLiteral("Norvik Zarvo32 []"));
     auto form = StartMainWindow();
     QVERIFY(!form->first);
-    QCOMPARE(form->HomePath, home->Path());
-    QCOMPARE(form->MainIniFile, home->File(QStringLiteral("Zarvo32.ini")));
+    QCOMPARE(form->Config().HomePath, home->Path());
+    QCOMPARE(form->Config().MainIniFile, home->File(QStringLiteral("Zarvo32.ini")));
 
     auto* sheets = form->findChild<QTabWidget*>(QStringLiteral("SysPageControl"));
     QVERIFY(sheets);
@@ -101,17 +101,13 @@ class MainWindowTest : public QObject {
   void shortcutTextsUseEnglishKeyNamesAfterShow() {
     auto form = StartMainWindow();
     QVERIFY(!form->first);
-    const struct { const char* name; const char* text; } items[] = {
-        {"Save1", "&Save File\tCtrl+S"},   {"Redo1", "&Redo\tShift+Ctrl+Z"},
-        {"Indent1", "&Indent\tCtrl+Tab"},  {"Delete1", "&Delete\tDel"},
-        {"SearchInFiles1", "Search in Files\tShift+Ctrl+F"}, {"Exit1", "E&xit\tAlt+F4"},
-        {"SearchAgain1", "Search Again\tF3"},
+    const struct { CommandId id; const char* text; } items[] = {
+        {CommandId::Save1, "&Save File\tCtrl+S"},   {CommandId::Redo1, "&Redo\tShift+Ctrl+Z"},
+        {CommandId::Indent1, "&Indent\tCtrl+Tab"},  {CommandId::Delete1, "&Delete\tDel"},
+        {CommandId::SearchInFiles1, "Search in Files\tShift+Ctrl+F"}, {CommandId::Exit1, "E&xit\tAlt+F4"},
+        {CommandId::SearchAgain1, "Search Again\tF3"},
     };
-    for (const auto& item : items) {
-      QAction* action = form->FindCommand(QString::fromLatin1(item.name));
-      QVERIFY2(action, item.name);
-      QCOMPARE(action->text(), QString::fromLatin1(item.text));
-    }
+    for (const auto& item : items) QCOMPARE(form->Commands()[item.id]->text(), QString::fromLatin1(item.text));
   }
 
   void buildButtonsAreDisabledAndInToolbarOrder() {
@@ -119,16 +115,14 @@ class MainWindowTest : public QObject {
     QVERIFY(!form->first);
     const QStringList order = {"SyntaxBtn", "MakeBtn", "OptimizeBtn", "GoBtn", "CompBtn", "SimBtn",
                                "DebugBtn", "AsmBtn", "RomSimBtn", "OptBtn", "OptFBtn"};
-    QCOMPARE(int(form->BuildButtons.size()), order.size());
+    const QList<QAction*> row = form->ToolBar2->actions().mid(0, order.size());
     for (int i = 0; i < order.size(); ++i) {
-      QCOMPARE(form->BuildButtons[i]->objectName(), order[i]);
-      QVERIFY(!form->BuildButtons[i]->isEnabled());
-      QVERIFY(!form->BuildButtons[i]->icon().isNull());
+      QCOMPARE(row[i]->objectName(), order[i]);
+      QVERIFY(!row[i]->isEnabled());
+      QVERIFY(!row[i]->icon().isNull());
     }
-    QCOMPARE(form->findChild<QToolButton*>(QStringLiteral("GoBtn"))->toolTip(),
-             QStringLiteral("Make and fast optimize F9"));
-    QCOMPARE(form->findChild<QToolButton*>(QStringLiteral("JumpBackBtn"))->toolTip(),
-             QStringLiteral("Jump back ( ALT + LEFT)"));
+    QCOMPARE(form->Commands()[CommandId::GoBtn]->toolTip(), QStringLiteral("Make and fast optimize F9"));
+    QCOMPARE(form->Commands()[CommandId::JumpBackBtn]->toolTip(), QStringLiteral("Jump back ( ALT + LEFT)"));
   }
 
   void closingWritesPlacementHistoryAndProjectLoad() {
@@ -139,7 +133,7 @@ class MainWindowTest : public QObject {
     {
       auto form = StartMainWindow();
     QVERIFY(!form->first);
-      QCOMPARE(form->HistList.size(), 76);  // 75 kept, the old "B" carried over, the example gone
+      QCOMPARE(form->Projects().HistList.size(), 76);  // 75 kept, the old "B" carried over, the example gone
       QVERIFY(form->ReopenMenu->isEnabled());
       QCOMPARE(form->ReopenMenu->actions().size(), 10);
       form->setGeometry(40, 50, 900, 650);
@@ -200,8 +194,8 @@ class MainWindowTest : public QObject {
     home->Write(QStringLiteral("ZARVO.LXL"), "[Keys]\n1=Ctrl+K|Kill line|Edit\n");
     auto form = StartMainWindow();
     QVERIFY(!form->first);
-    QCOMPARE(int(form->LexerLibrary.KeyBindings().size()), 2);  // the file's and the beautifier's
-    form->LexerLibrary.SetKeyBinding({1, "Ctrl+Y", "Kill line", "Edit"});
+    QCOMPARE(int(form->Config().LexerLibrary.KeyBindings().size()), 2);  // the file's and the beautifier's
+    form->Config().LexerLibrary.SetKeyBinding({1, "Ctrl+Y", "Kill line", "Edit"});
 
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     SetMessagePresenter([&](const QString& text, TMsgDlgType, QMessageBox::StandardButtons buttons) {
@@ -224,7 +218,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!form->first);
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains(QStringLiteral("ZARVO.LXL (2)")));
-    QVERIFY(form->LexerLibrary.Styles().empty());
+    QVERIFY(form->Config().LexerLibrary.Styles().empty());
   }
 
   void messageBoxSitsOneThirdDownTheActiveForm() {

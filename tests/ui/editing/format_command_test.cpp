@@ -8,7 +8,7 @@
 #include "MessageAnswers.h"
 #include "TestHome.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 
 using namespace zarvo;
@@ -33,7 +33,7 @@ class FormatCommandTest : public QObject {
 
   TSyntMemo* Open(const QString& name, const QByteArray& text) {
     home->Write(name, text);
-    form->OpenAFile(home->File(name), false, false);
+    form->Pages().OpenAFile(home->File(name), false, false);
     return form->CurEditor();
   }
 
@@ -67,7 +67,7 @@ class FormatCommandTest : public QObject {
 
   void theButtonKeepsWindowsLineEnds() {
     TSyntMemo* editor = Open("w.pas", QByteArray(kUnformatted).replace("\n", "\r\n"));
-    form->findChild<QToolButton*>("FormatBtn")->click();
+    form->Commands()[CommandId::FormatBtn]->trigger();
     QCOMPARE(editor->text(), QString(kFormatted).replace("\n", "\r\n"));
   }
 
@@ -82,9 +82,9 @@ class FormatCommandTest : public QObject {
     QFETCH(int, answer);
     QFETCH(bool, formatted);
     TSyntMemo* editor = Open("p.pas", kUnformatted);
-    form->ErrorPanel->show();  // the last build left messages
+    form->Messages().ErrorPanel->show();  // the last build left messages
     boxes->answer = QMessageBox::StandardButton(answer);
-    form->FormatBtnClick();
+    form->Format().FormatBtnClick();
     QCOMPARE(boxes->texts, QStringList{kUnsureState});
     QCOMPARE(editor->text(), formatted ? kFormatted : QString::fromUtf8(kUnformatted));
   }
@@ -95,7 +95,7 @@ class FormatCommandTest : public QObject {
     for (int i = 0; i < 1200; ++i) deep += "end;\n";
     deep += "end.\n";
     TSyntMemo* editor = Open("deep.pas", deep);
-    form->FormatBtnClick();
+    form->Format().FormatBtnClick();
     QCOMPARE(editor->text(), QString::fromUtf8(deep));
     QVERIFY(!editor->isModified());
     QCOMPARE(boxes->texts.last(), QStringLiteral("Error occurred, cannot format"));
@@ -113,15 +113,15 @@ class FormatCommandTest : public QObject {
     QFETCH(QString, result);
     TSyntMemo* editor = Open("part.pas", "x:=1;\ny:=2;\n");
     boxes->answer = QMessageBox::StandardButton(answer);
-    form->FormatBtnClick();
+    form->Format().FormatBtnClick();
     QCOMPARE(boxes->texts.first(), QStringLiteral(" No Program/Unit header found \r assume as inlude ?"));
     QCOMPARE(editor->text(), result);
   }
 
   void aTinyTextOrNoEditorChangesNothing() {
-    form->FormatBtnClick();  // no page: only a beep
+    form->Format().FormatBtnClick();  // no page: only a beep
     TSyntMemo* editor = Open("t.pas", "x:=1");
-    form->FormatBtnClick();
+    form->Format().FormatBtnClick();
     QCOMPARE(editor->text(), QStringLiteral("x:=1"));
     QVERIFY(boxes->texts.isEmpty());
   }
@@ -139,8 +139,8 @@ class FormatCommandTest : public QObject {
     QFETCH(QString, file);
     QFETCH(bool, formatted);
     TSyntMemo* editor = Open(file, kUnformatted);
-    QCOMPARE(form->FindCommand("FormatBtnAction")->isEnabled(), formatted);
-    form->FormatBtnClick();
+    QCOMPARE(form->Commands()[CommandId::FormatBtn]->isEnabled(), formatted);
+    form->Format().FormatBtnClick();
     QCOMPARE(editor->text() == kFormatted, formatted);
   }
 };

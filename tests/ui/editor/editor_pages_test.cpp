@@ -11,7 +11,7 @@
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "MainWindow.h"
 #include "ui/editor/KeyBindings.h"
 #include "ui/editor/KeyMappingDlg.h"
 #include "ui/editor/SyntMemo.h"
@@ -66,10 +66,10 @@ class EditorPagesTest : public QObject {
   }
 
   void theSameFileTwiceActivatesItsTab() {
-    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
-    form->NewFileClick();
+    QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
+    form->Pages().NewFileClick();
     QCOMPARE(Pages()->currentIndex(), 1);
-    QVERIFY(form->OpenAFile(home->File("A.PAS").replace("A.PAS", "a.pas"), false, false));
+    QVERIFY(form->Pages().OpenAFile(home->File("A.PAS").replace("A.PAS", "a.pas"), false, false));
     QCOMPARE(Pages()->count(), 2);
     QCOMPARE(Pages()->currentIndex(), 0);
     QCOMPARE(TabTexts().front(), QStringLiteral("a"));  // ".PAS" without its extension
@@ -78,67 +78,67 @@ class EditorPagesTest : public QObject {
 
   void pcuFilesAndMissingFilesOpenNoPage() {
     home->Write(QStringLiteral("unit1.pcu"), "compiled");
-    QVERIFY(!form->OpenAFile(home->File("unit1.pcu"), false, false));
-    QVERIFY(!form->OpenAFile(home->File("gone.pas"), false, false));
+    QVERIFY(!form->Pages().OpenAFile(home->File("unit1.pcu"), false, false));
+    QVERIFY(!form->Pages().OpenAFile(home->File("gone.pas"), false, false));
     QCOMPARE(Pages()->count(), 0);
   }
 
   void aBinaryFileIsRefusedWithAClearMessage() {
     home->Write(QStringLiteral("image.pas"), QByteArray("BM\0\0\x01", 5));
-    QVERIFY(!form->OpenAFile(home->File("image.pas"), false, false));
+    QVERIFY(!form->Pages().OpenAFile(home->File("image.pas"), false, false));
     QCOMPARE(Pages()->count(), 0);
     QCOMPARE(boxes->texts.size(), 1);
     QVERIFY(boxes->texts[0].contains(QStringLiteral("is not a text file")));
   }
 
   void noNameNumbersComeBackAfterSaveAs() {
-    for (int i = 0; i < 3; ++i) form->NewFileClick();
+    for (int i = 0; i < 3; ++i) form->Pages().NewFileClick();
     QCOMPARE(TabTexts(), (QStringList{"NONAME1", "NONAME2", "NONAME3"}));
     Pages()->setCurrentIndex(1);
     form->CurEditor()->setText(QStringLiteral("x"));
     saveAnswers << home->File("b.pas");
-    QVERIFY(form->SaveClick());  // a NONAME page goes to Save As
+    QVERIFY(form->Pages().SaveClick());  // a NONAME page goes to Save As
     QCOMPARE(saveTitles, QStringList{QStringLiteral("Save NONAME2 As")});
     QCOMPARE(home->Read("b.pas"), QByteArray("x"));
     QCOMPARE(Pages()->tabText(1), QStringLiteral("b"));
-    form->NewFileClick();
+    form->Pages().NewFileClick();
     QCOMPARE(Pages()->tabText(3), QStringLiteral("NONAME2"));
   }
 
   void savingAReadOnlyFileOffersSaveAsAndCancellingKeepsTheChange() {
-    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
     std::filesystem::permissions(home->File("a.pas").toStdString(), std::filesystem::perms::owner_read);
     form->CurEditor()->append(QStringLiteral("// more\n"));
-    QVERIFY(!form->SaveClick());
+    QVERIFY(!form->Pages().SaveClick());
     QCOMPARE(boxes->texts, QStringList{QStringLiteral("Destination of File a.pas\r\nis read-only !\r\ncan not save File")});
     QCOMPARE(saveTitles.size(), 1);  // Save As was offered and cancelled
     QVERIFY(form->CurEditor()->isModified());
     QCOMPARE(home->Read("a.pas"), QByteArray("program a;\nbegin\nend.\n"));
 
     // Closing: Yes to saving, Save As cancelled again: the page stays.
-    form->CloseFileClick();
+    form->Pages().CloseFileClick();
     QCOMPARE(Pages()->count(), 1);
   }
 
   void aFileChangedOnDiskIsReloadedOrItsNewDateRecorded() {
-    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
     TSyntMemo* editor = form->CurEditor();
     home->Write(QStringLiteral("a.pas"), "program changed;\n");
     std::filesystem::last_write_time(home->File("a.pas").toStdString(),
                                      std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
     boxes->answer = QMessageBox::Cancel;
-    form->RefreshFiles(false);
+    form->Pages().RefreshFiles(false);
     QCOMPARE(boxes->texts.size(), 1);
     QCOMPARE(boxes->texts[0], QStringLiteral("File Date/Time\ra.pas\r+ has changed! Reload File?"));
     QVERIFY(editor->text().startsWith(QStringLiteral("program a;")));
-    form->RefreshFiles(false);  // the declined date is recorded: no second question
+    form->Pages().RefreshFiles(false);  // the declined date is recorded: no second question
     QCOMPARE(boxes->texts.size(), 1);
 
     home->Write(QStringLiteral("a.pas"), "program again;\n");
     std::filesystem::last_write_time(home->File("a.pas").toStdString(),
                                      std::filesystem::file_time_type::clock::now() + std::chrono::seconds(9));
     boxes->answer = QMessageBox::Yes;
-    form->RefreshFiles(false);
+    form->Pages().RefreshFiles(false);
     QCOMPARE(boxes->texts.size(), 2);
     QCOMPARE(editor->text(), QStringLiteral("program again;\n"));
     QVERIFY(!editor->isModified());
@@ -146,22 +146,22 @@ class EditorPagesTest : public QObject {
 
   void goToLineFiveLandsOnIndexFour() {
     home->Write(QStringLiteral("long.pas"), "1\n2\n3\n4\n5\n6\n7\n");
-    QVERIFY(form->OpenAFile(home->File("long.pas"), false, false));
+    QVERIFY(form->Pages().OpenAFile(home->File("long.pas"), false, false));
     QString prompt;
     SetDialogAnswers({{}, {}, [&](const QString&, const QString& asked) {
                         prompt = asked;
                         return std::optional<QString>(QStringLiteral("5"));
                       }});
-    form->GotoLineClick();
+    form->EditCommands().GotoLineClick();
     QCOMPARE(prompt, QStringLiteral("Enter Line Number (1 to 8)"));
     QCOMPARE(form->CurEditor()->CaretLine(), 4);
     SetDialogAnswers({{}, {}, [](const QString&, const QString&) { return std::optional<QString>("five"); }});
-    form->GotoLineClick();
+    form->EditCommands().GotoLineClick();
     QCOMPARE(form->CurEditor()->CaretLine(), 4);
   }
 
   void errorMarksBeyondIndexNineOrPastTheLastLineAreIgnored() {
-    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
     TSyntMemo* editor = form->CurEditor();  // 4 lines: the last one is empty
     editor->SetErrorMark(10, 0, false, 1);
     editor->SetErrorMark(0, 0, false, 5);
@@ -184,7 +184,7 @@ class EditorPagesTest : public QObject {
   }
 
   void bookmarksFollowTheirLines() {
-    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
     TSyntMemo* editor = form->CurEditor();
     editor->SetBookmark(3, 2);
     editor->setCursorPosition(0, 0);
@@ -192,14 +192,14 @@ class EditorPagesTest : public QObject {
     QCOMPARE(editor->BookmarkLine(3), 3);
     editor->GotoBookmark(3);
     QCOMPARE(editor->CaretLine(), 3);
-    form->ClearMarkersClick();
+    form->EditCommands().ClearMarkersClick();
     QCOMPARE(editor->BookmarkLine(3), -1);
   }
 
   void aChangedKeyGoesIntoTheLibraryAndTheEditors() {
-    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
     TSyntMemo* editor = form->CurEditor();
-    TKeyMappingDlg dialog(*editor, form->LexerLibrary, form.get());
+    TKeyMappingDlg dialog(*editor, form->Config().LexerLibrary, form.get());
     auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("KeyTable"));
     int row = -1;
     for (int i = 0; i < table->rowCount() && row < 0; ++i)
@@ -208,23 +208,23 @@ class EditorPagesTest : public QObject {
     table->setCurrentCell(row, 0);
     dialog.findChild<QKeySequenceEdit*>(QStringLiteral("KeyEdit"))->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Shift+K")));
     dialog.findChild<QPushButton*>()->click();  // "Assign" is the first button
-    QVERIFY(!form->LexerLibrary.Modified());
+    QVERIFY(!form->Config().LexerLibrary.Modified());
     dialog.StoreChanges();
-    QVERIFY(form->LexerLibrary.Modified());
-    ApplyKeyBindings(*editor, form->LexerLibrary);
+    QVERIFY(form->Config().LexerLibrary.Modified());
+    ApplyKeyBindings(*editor, form->Config().LexerLibrary);
     QCOMPARE(editor->standardCommands()->find(QsciCommand::LineDelete)->key(),
              QKeySequence(QStringLiteral("Ctrl+Shift+K"))[0].toCombined());
     // Only what changed is stored: the beautifier's key and the new one.
-    QCOMPARE(int(form->LexerLibrary.KeyBindings().size()), 2);
+    QCOMPARE(int(form->Config().LexerLibrary.KeyBindings().size()), 2);
   }
 
   void savingKeepsTheFilesLineEndings() {
     home->Write(QStringLiteral("dos.pas"), "a;\r\nb;\r\n");
-    QVERIFY(form->OpenAFile(home->File("dos.pas"), false, false));
+    QVERIFY(form->Pages().OpenAFile(home->File("dos.pas"), false, false));
     form->CurEditor()->setCursorPosition(2, 0);
     QTest::keyClicks(form->CurEditor(), "c;");
     QTest::keyClick(form->CurEditor(), Qt::Key_Return);
-    QVERIFY(form->SaveClick());
+    QVERIFY(form->Pages().SaveClick());
     QCOMPARE(home->Read("dos.pas"), QByteArray("a;\r\nb;\r\nc;\r\n"));
     QVERIFY(!form->CurEditor()->isModified());
   }

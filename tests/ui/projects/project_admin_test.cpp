@@ -24,7 +24,7 @@
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "MainWindow.h"
 #include "core/common/Paths.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/projects/CmtEdit.h"
@@ -84,8 +84,8 @@ class ProjectAdminTest : public QObject {
     form->show();
     QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
     // The main window creates the administration at its first activation.
-    QVERIFY(form->ProjectAdmin);
-    admin = form->ProjectAdmin;
+    QVERIFY(form->Projects().ProjectAdmin);
+    admin = form->Projects().ProjectAdmin;
   }
 
   QStringList Items(const QListWidget* list) const {
@@ -270,7 +270,7 @@ class ProjectAdminTest : public QObject {
       Child(dialog, "SaveBtn")->click();
       Child(dialog, "ExitBtn")->click();
     });
-    form->NewProject1Click();
+    form->Projects().NewProject1Click();
 
     QCOMPARE(messages, (QStringList{"illegal project name in \"Name\" field", "illegal file name in \"MainFile\" field",
                                     "The project name \"a|b\" contains \"|\".\rNames may not contain \"|\", \"=\", "
@@ -284,7 +284,7 @@ class ProjectAdminTest : public QObject {
 
     tProjRec& slot = form->Slot();
     QCOMPARE(slot.ProjSearch, QStringLiteral("D|Fresh"));
-    QCOMPARE(form->HistList.value(0), QStringLiteral("D|Fresh"));
+    QCOMPARE(form->Projects().HistList.value(0), QStringLiteral("D|Fresh"));
     QCOMPARE(form->EditorsPageCtrl()->count(), 1);
     QVERIFY(slot.MainEditor);
     QCOMPARE(QFileInfo(slot.MainEditor->FileName()).fileName(), QStringLiteral("Fresh.pas"));
@@ -382,9 +382,9 @@ class ProjectAdminTest : public QObject {
     Config().WriteStr("Projects_VOZeza", "C|motor", "{$i}elsewhere/motor.ppro");
     MakeProject("pump", 'A');
     StartMainWindow();
-    form->HistList = QStringList{"C|motor", "B|x", "A|motor"};
-    form->PutKeyFirstInHistory("C|motor");
-    form->ProjRecs[2].ProjSearch = "A|motor";
+    form->Projects().HistList = QStringList{"C|motor", "B|x", "A|motor"};
+    form->Projects().PutKeyFirstInHistory("C|motor");
+    form->Slots().ProjRecs[2].ProjSearch = "A|motor";
 
     Select(admin->BookLists[0], "motor");
     QVERIFY(admin->StartDrag(admin->BookLists[0]));
@@ -407,8 +407,8 @@ class ProjectAdminTest : public QObject {
     QCOMPARE(Items(admin->BookLists[0]), QStringList{"pump"});
     QCOMPARE(Items(admin->BookLists[2]), QStringList{"motor"});
     QCOMPARE(admin->CurPage(), QChar('C'));
-    QCOMPARE(form->ProjRecs[2].ProjSearch, QStringLiteral("C|motor"));
-    QCOMPARE(form->HistList, (QStringList{"B|x", "C|motor"}));
+    QCOMPARE(form->Slots().ProjRecs[2].ProjSearch, QStringLiteral("C|motor"));
+    QCOMPARE(form->Projects().HistList, (QStringList{"B|x", "C|motor"}));
     QCOMPARE(form->ReopenMenu->actions().value(1)->data().toInt(), 2);
     QCOMPARE(admin->DragPage, -1);
     QCOMPARE(admin->DropPage, -1);
@@ -533,7 +533,7 @@ class ProjectAdminTest : public QObject {
       Select(dialog->BookLists[1], "motor");
       Child(dialog, "LoadBtn")->click();
     });
-    form->ProjBtnClick();
+    form->Projects().ProjBtnClick();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
     QCOMPARE(form->Slot().ProjSearch, QStringLiteral("B|motor"));
 
@@ -546,10 +546,10 @@ class ProjectAdminTest : public QObject {
       QCOMPARE(dialog->ProjBldEdit->value(), 7);
       Child(dialog, "SampleLoadBtn")->click();
     });
-    form->ClickOpenSampleProj();
+    form->Projects().ClickOpenSampleProj();
     QCOMPARE(form->Slot().ProjSearch, QStringLiteral("VOZeza|Blinky"));
     OnModal<TProjectAdmin>([&](TProjectAdmin* dialog) { Child(dialog, "ExitBtn")->click(); });
-    form->ProjBtnClick();
+    form->Projects().ProjBtnClick();
     QCOMPARE(form->Slot().ProjSearch, QStringLiteral("VOZeza|Blinky"));
 
     // The recent page: samples stand out; loading one of its registered projects.
@@ -564,7 +564,7 @@ class ProjectAdminTest : public QObject {
       dialog->RecentList->setCurrentRow(1);
       Child(dialog, "RecentLoadBtn")->click();
     });
-    form->ProjBtnClick();
+    form->Projects().ProjBtnClick();
     QCOMPARE(recent, (QStringList{"Blinky", "motor"}));
     QVERIFY(sampleBold);
     QCOMPARE(form->Slot().ProjSearch, QStringLiteral("B|motor"));
@@ -572,7 +572,7 @@ class ProjectAdminTest : public QObject {
     // The reopen menu loads without the dialog, samples under their sample key.
     QAction* item = form->ReopenMenu->actions().value(1);
     QVERIFY(item);
-    form->HistoryClick(item);
+    form->Projects().HistoryClick(item);
     QCOMPARE(form->Slot().ProjSearch, QStringLiteral("VOZeza|Blinky"));
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
   }
@@ -587,12 +587,12 @@ class ProjectAdminTest : public QObject {
     config.WriteInt("ProjectLoad", "Files", 2);
     config.WriteInt("ProjectLoad", "OpenProj", 1);
     StartMainWindow();
-    form->LoadFiles();
+    form->Projects().LoadFiles();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
-    QCOMPARE(form->ProjRecs[0].ProjSearch, QStringLiteral("B|motor"));
-    QCOMPARE(form->ProjRecs[1].ProjSearch, QStringLiteral("VOZeza|Zeta"));
-    QVERIFY(form->ProjRecs[2].ProjSearch.isEmpty());
-    QCOMPARE(form->CurrentSlot, 1);
+    QCOMPARE(form->Slots().ProjRecs[0].ProjSearch, QStringLiteral("B|motor"));
+    QCOMPARE(form->Slots().ProjRecs[1].ProjSearch, QStringLiteral("VOZeza|Zeta"));
+    QVERIFY(form->Slots().ProjRecs[2].ProjSearch.isEmpty());
+    QCOMPARE(form->Slots().CurrentSlot, 1);
   }
 
   void brokenProjectFilesAndAThousandProjects() {

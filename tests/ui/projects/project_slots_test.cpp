@@ -10,7 +10,7 @@
 #include "TestHome.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 #include "core/settings/IniEditor.h"
 
@@ -65,7 +65,7 @@ class ProjectSlotsTest : public QObject {
   }
 
   void aProjectLoadsWithItsPagesCaretsAndBookmarks() {
-    form->LoadProject("blinky", 'A', false);
+    form->Projects().LoadProject("blinky", 'A', false);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
     tProjRec& slot = form->Slot();
     QVERIFY(slot.IsOpen);
@@ -74,22 +74,22 @@ class ProjectSlotsTest : public QObject {
     QCOMPARE(slot.ProjMainFile, home->File("blinky/blinky.pas"));
     QCOMPARE(form->EditorsPageCtrl()->count(), 2);
     QCOMPARE(form->EditorsPageCtrl()->tabText(form->EditorsPageCtrl()->currentIndex()), QStringLiteral("lib"));
-    QCOMPARE(form->GetEditor(0)->CaretLine(), 2);
-    QCOMPARE(form->GetEditor(1)->BookmarkLine(3), 1);  // text position 15 lies on the second line
+    QCOMPARE(form->Pages().GetEditor(0)->CaretLine(), 2);
+    QCOMPARE(form->Pages().GetEditor(1)->BookmarkLine(3), 1);  // text position 15 lies on the second line
     QCOMPARE(form->ProjPageControl->tabText(0), QStringLiteral("blinky"));
-    QCOMPARE(form->HistList.value(0), QStringLiteral("A|blinky"));
+    QCOMPARE(form->Projects().HistList.value(0), QStringLiteral("A|blinky"));
     // The older message-filter key is gone; the toolchain's settings were copied in.
     TIniEditor project = Ini("blinky/blinky.ppro");
     QCOMPARE(QString::fromStdString(project.ReadStr("MainParams", "UnusedVars", "gone")), QStringLiteral("gone"));
     QCOMPARE(QString::fromStdString(project.ReadStr("Error_File", "NRightDelim", "")), QStringLiteral("#"));
     // The configured language comes with the project.
-    QCOMPARE(QString::fromStdString(form->LangDict.GetFileExt()), QStringLiteral(".PAS"));
+    QCOMPARE(QString::fromStdString(form->Toolchain().LangDict.GetFileExt()), QStringLiteral(".PAS"));
   }
 
   void closingSavesPagesAndWorkingTime() {
-    form->LoadProject("blinky", 'A', false);
-    form->GetEditor(0)->setCursorPosition(3, 0);
-    form->CloseProjFiles();
+    form->Projects().LoadProject("blinky", 'A', false);
+    form->Pages().GetEditor(0)->setCursorPosition(3, 0);
+    form->Projects().CloseProjFiles();
     QCOMPARE(form->EditorsPageCtrl()->count(), 0);
     QVERIFY(!form->Slot().IsOpen);
     QCOMPARE(form->ProjPageControl->tabText(0), QStringLiteral(" ---"));
@@ -103,11 +103,11 @@ class ProjectSlotsTest : public QObject {
   }
 
   void aMissingRegistryEntryOrProjectFileIsReported() {
-    form->LoadProject("nowhere", 'B', false);
+    form->Projects().LoadProject("nowhere", 'B', false);
     QCOMPARE(messages, QStringList{QStringLiteral("Project \rnowhere\rnot found")});
     QVERIFY(!form->Slot().IsOpen);
     Ini("Zarvo32.ini").WriteStr("Projects_VOZeza", "C|ghost", "{$i}ghost/ghost.ppro");
-    form->LoadProject("ghost", 'C', false);
+    form->Projects().LoadProject("ghost", 'C', false);
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[1].startsWith(QStringLiteral("Project file ")));
     QVERIFY(messages[1].endsWith(QStringLiteral("\rnot found!")));
@@ -119,7 +119,7 @@ class ProjectSlotsTest : public QObject {
     home->Write("Brisko/Demos/led/led.pas", "program led;\nbegin\nend.\n");
     home->Write("Brisko/Demos/led/led.ppro", "[MainParams]\nMainFile=led.pas\n[Files]\nFile1=led.pas\n");
     home->Write("Samples.ini", "[Projects]\nVOZeza|led={$i}Brisko/Demos/led/led.ppro\n");
-    form->LoadProject("led", 'A', true);
+    form->Projects().LoadProject("led", 'A', true);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
     QVERIFY(form->Slot().sample);
     QVERIFY(form->Slot().ReadOnly);
@@ -134,31 +134,31 @@ class ProjectSlotsTest : public QObject {
     const QStringList names = {"blinky", "second", "third"};
     for (int slot = 0; slot < 3; ++slot) {
       form->ProjPageControl->setCurrentIndex(slot);
-      form->LoadProject(names[slot], 'A', false);
+      form->Projects().LoadProject(names[slot], 'A', false);
     }
-    QTreeView* blinkyTree = form->ProjRecs[0].Trees[TreeUnit];
+    QTreeView* blinkyTree = form->Slots().ProjRecs[0].Trees[TreeUnit];
     form->ProjPageControl->setCurrentIndex(0);
     form->ProjPageControl->tabBar()->moveTab(0, 2);
-    QCOMPARE(form->ProjRecs[0].ProjName, QStringLiteral("second"));
-    QCOMPARE(form->ProjRecs[1].ProjName, QStringLiteral("third"));
-    QCOMPARE(form->ProjRecs[2].ProjName, QStringLiteral("blinky"));
-    QCOMPARE(form->ProjRecs[2].Trees[TreeUnit], blinkyTree);
-    QCOMPARE(form->ProjRecs[2].PageControl->count(), 2);
+    QCOMPARE(form->Slots().ProjRecs[0].ProjName, QStringLiteral("second"));
+    QCOMPARE(form->Slots().ProjRecs[1].ProjName, QStringLiteral("third"));
+    QCOMPARE(form->Slots().ProjRecs[2].ProjName, QStringLiteral("blinky"));
+    QCOMPARE(form->Slots().ProjRecs[2].Trees[TreeUnit], blinkyTree);
+    QCOMPARE(form->Slots().ProjRecs[2].PageControl->count(), 2);
     QCOMPARE(form->ProjPageControl->tabText(2), QStringLiteral("blinky"));
-    QCOMPARE(form->CurrentSlot, form->ProjPageControl->currentIndex());
+    QCOMPARE(form->Slots().CurrentSlot, form->ProjPageControl->currentIndex());
 
     // The moved slot's editor tabs still drive the current editor.
     form->ProjPageControl->setCurrentIndex(2);
-    QTabWidget* pages = form->ProjRecs[2].PageControl;
+    QTabWidget* pages = form->Slots().ProjRecs[2].PageControl;
     pages->setCurrentIndex(1 - pages->currentIndex());
-    QCOMPARE(form->CurEditor(), form->GetEditor(pages->currentIndex()));
+    QCOMPARE(form->CurEditor(), form->Pages().GetEditor(pages->currentIndex()));
   }
 
   void closingTheWindowWritesTheOpenProjectsInOrder() {
     MakeProject("second");
-    form->LoadProject("blinky", 'A', false);
+    form->Projects().LoadProject("blinky", 'A', false);
     form->ProjPageControl->setCurrentIndex(2);
-    form->LoadProject("second", 'A', false);
+    form->Projects().LoadProject("second", 'A', false);
     QVERIFY(form->close());
     TIniEditor config = Ini("Zarvo32.ini");
     QCOMPARE(config.ReadInt("ProjectLoad", "Files", -1), 2);

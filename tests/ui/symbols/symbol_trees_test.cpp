@@ -18,7 +18,7 @@
 #include "TestHome.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 #include "core/settings/IniEditor.h"
 #include "ui/editor/IdentifierDrag.h"
@@ -112,7 +112,7 @@ class SymbolTreesTest : public QObject {
     config.WriteStr("Projects_VOZeza", ("A|" + name).toStdString(), ("{$i}" + name + "/" + name + ".ppro").toStdString());
   }
 
-  TSymbolTreeModel* Model(TTreeKind kind) { return form->SymbolTree(kind); }
+  TSymbolTreeModel* Model(TTreeKind kind) { return form->Symbols().SymbolTree(kind); }
   QTreeView* View(TTreeKind kind) { return form->Slot().Trees[kind]; }
   QModelIndex Category(TCategoryNode node, TTreeKind kind) {
     return Model(kind)->IndexOf(form->Slot().Nodes[node]);
@@ -176,7 +176,7 @@ class SymbolTreesTest : public QObject {
 
   void aProjectWithoutSymbolFileShowsOnlyCategoryNodes() {
     MakeProject("blank", {});
-    form->LoadProject("blank", 'A', false);
+    form->Projects().LoadProject("blank", 'A', false);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
     const QStringList groups = {"constants", "types", "variables", "functions"};
     for (TTreeKind kind : {TreeSystem, TreeProject}) {
@@ -190,10 +190,10 @@ class SymbolTreesTest : public QObject {
 
   void closingAProjectEmptiesItsTreesAndFreesItsTables() {
     MakeProject("demo", kSymbolFile);
-    form->LoadProject("demo", 'A', false);
+    form->Projects().LoadProject("demo", 'A', false);
     ActivatePage("uart");
     View(TreeProject)->expand(Identifier(TreeProject, NodeProjVars, "origin"));
-    form->CloseProjFiles();
+    form->Projects().CloseProjFiles();
     for (TTreeKind kind : {TreeSystem, TreeProject, TreeUnit, TreeLocal}) QCOMPARE(Model(kind)->rowCount(), 0);
     QVERIFY(!form->Slot().Symbols->DictArr[0].varDict);
     QCOMPARE(form->Slot().Symbols->Garbage.Blocks(), std::size_t(0));
@@ -201,7 +201,7 @@ class SymbolTreesTest : public QObject {
 
   void theSymbolFileFillsTheTreesWithTheirTexts() {
     MakeProject("demo", kSymbolFile);
-    form->LoadProject("demo", 'A', false);
+    form->Projects().LoadProject("demo", 'A', false);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
 
     struct TCase {
@@ -246,9 +246,9 @@ class SymbolTreesTest : public QObject {
 
   void aResetEmptiesTheTreesAndFreesTheTables() {
     MakeProject("demo", kSymbolFile);
-    form->LoadProject("demo", 'A', false);
+    form->Projects().LoadProject("demo", 'A', false);
     QVERIFY(form->Slot().Symbols->DictArr[0].varDict);
-    form->ResetSymbolTrees();
+    form->Symbols().ResetSymbolTrees();
     for (TTreeKind kind : {TreeSystem, TreeProject}) {
       QCOMPARE(Model(kind)->rowCount(), 4);
       for (int row = 0; row < 4; ++row) QCOMPARE(Model(kind)->rowCount(Model(kind)->index(row, 0)), 0);
@@ -257,7 +257,7 @@ class SymbolTreesTest : public QObject {
     QCOMPARE(Model(TreeUnit)->rowCount(), 0);
     QVERIFY(!form->Slot().Symbols->DictArr[0].varDict);
     // The build commands load again; the trees fill as before.
-    QVERIFY(form->LoadSymbols());
+    QVERIFY(form->Symbols().LoadSymbols());
     QCOMPARE(Texts(Model(TreeProject), Category(NodeProjConst, TreeProject)),
              (QStringList{"BaudDiv : Word=$0033 [uart]", "LIMIT : Byte=$12"}));
   }
@@ -265,7 +265,7 @@ class SymbolTreesTest : public QObject {
   void aTableThatRefusesANameEndsOnlyTheSymbolLoad() {
     MakeProject("demo", "FILE demo.pas\nPROGRAM Demo\nIMPLEMENT Demo\nVAR Counter, WORD, RAM, $0100;10\n"
                         "VAR COUNTER, BYTE, RAM, $0102;11\nVAR NotRead, BYTE, RAM, $0104;12\n.CODESTART\n");
-    form->LoadProject("demo", 'A', false);
+    form->Projects().LoadProject("demo", 'A', false);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith("Es ist folgender Fehler aufgetreten:"), qPrintable(messages[0]));
     // The project is open all the same, with what was read up to the refused name, which
@@ -278,7 +278,7 @@ class SymbolTreesTest : public QObject {
 
   void structuredIdentifiersShowTheirParts() {
     MakeProject("demo", kSymbolFile);
-    form->LoadProject("demo", 'A', false);
+    form->Projects().LoadProject("demo", 'A', false);
     TSymbolTreeModel* project = Model(TreeProject);
 
     // Record members follow each other from the record's address.
@@ -286,7 +286,7 @@ class SymbolTreesTest : public QObject {
     QVERIFY(origin.isValid());
     QCOMPARE(Texts(project, origin).size(), 0);  // made only when the tree needs them
     QVERIFY(project->hasChildren(origin));
-    form->SysPageControl->setCurrentIndex(TreeProject);
+    form->Symbols().SysPageControl->setCurrentIndex(TreeProject);
     View(TreeProject)->expand(origin.parent());
     View(TreeProject)->expand(origin);
     View(TreeProject)->doItemsLayout();
@@ -316,7 +316,7 @@ class SymbolTreesTest : public QObject {
 
   void theDeclarationDialogDescribesStructuredIdentifiers() {
     MakeProject("demo", kSymbolFile);
-    form->LoadProject("demo", 'A', false);
+    form->Projects().LoadProject("demo", 'A', false);
     const TIdentDict& global = *form->Slot().Symbols->DictArr[0].varDict;
     struct TCase {
       const char* name;
@@ -334,18 +334,18 @@ class SymbolTreesTest : public QObject {
     for (const TCase& c : cases) {
       const pSymbDef record = global.Find(c.name);
       QVERIFY2(record, c.name);
-      QCOMPARE(form->ShowHiddenTypes(record, false), c.described);
-      QCOMPARE(form->ParamDlg->Memo->toPlainText(), c.memo);
+      QCOMPARE(form->Symbols().ShowHiddenTypes(record, false), c.described);
+      QCOMPARE(form->Symbols().ParamDlg->Memo->toPlainText(), c.memo);
     }
   }
 
   void theUnitTreeFollowsTheEditorTab() {
     MakeProject("demo", kSymbolFile);
-    form->LoadProject("demo", 'A', false);
+    form->Projects().LoadProject("demo", 'A', false);
     QCOMPARE(Model(TreeUnit)->rowCount(), 0);  // the program's page is active
 
     ActivatePage("uart");
-    QCOMPARE(form->SysPageControl->currentIndex(), int(TreeUnit));
+    QCOMPARE(form->Symbols().SysPageControl->currentIndex(), int(TreeUnit));
     QCOMPARE(form->Slot().Symbols->UnitIndex, 1);
     QCOMPARE(Texts(Model(TreeUnit), {}),
              (QStringList{"constants export", "types     export", "variables export", "functions export", "constants",
@@ -360,21 +360,21 @@ class SymbolTreesTest : public QObject {
     View(TreeProject)->collapse(Category(NodeProjFuncs, TreeProject));
     ActivatePage("demo");
     QCOMPARE(Model(TreeUnit)->rowCount(), 0);
-    QCOMPARE(form->SysPageControl->currentIndex(), int(TreeProject));
+    QCOMPARE(form->Symbols().SysPageControl->currentIndex(), int(TreeProject));
     QVERIFY(View(TreeProject)->isExpanded(Category(NodeProjFuncs, TreeProject)));
 
     // Only ".PAS" pages have a unit: an include page empties the tree and leaves the sheet.
     ActivatePage("uart");
-    QVERIFY(form->OpenAFile(home->File("demo/defs.inc"), false, false));
+    QVERIFY(form->Pages().OpenAFile(home->File("demo/defs.inc"), false, false));
     QCOMPARE(Model(TreeUnit)->rowCount(), 0);
-    QCOMPARE(form->SysPageControl->currentIndex(), int(TreeUnit));
+    QCOMPARE(form->Symbols().SysPageControl->currentIndex(), int(TreeUnit));
   }
 
   void aDoubleClickJumpsToTheDeclarationOrShowsIt() {
     MakeProject("demo", kSymbolFile);
-    form->LoadProject("demo", 'A', false);
+    form->Projects().LoadProject("demo", 'A', false);
     ActivatePage("uart");
-    form->SysPageControl->setCurrentIndex(TreeProject);
+    form->Symbols().SysPageControl->setCurrentIndex(TreeProject);
     QTreeView* tree = View(TreeProject);
     const int pages = form->EditorsPageCtrl()->count();
 
@@ -389,15 +389,15 @@ class SymbolTreesTest : public QObject {
     TSyntMemo* editor = form->CurEditor();
     QVERIFY(editor->FileName().endsWith("demo.pas"));
     QCOMPARE(editor->CaretLine(), 25);
-    QCOMPARE(form->JumpLine, 25);
+    QCOMPARE(form->Symbols().JumpLine, 25);
     const TJumpHistory& jumps = form->Slot().Jumps;
     QCOMPARE(jumps.JumpIdx, 1);
     QVERIFY(jumps.JmpArr[0].fn.endsWith("uart.pas"));
     QCOMPARE(jumps.JmpArr[0].Mark.Line(), startLine);
-    QVERIFY(form->FindCommand("JumpBackBtnAction")->isEnabled());
+    QVERIFY(form->Commands()[CommandId::JumpBackBtn]->isEnabled());
 
     // A system identifier shows its declaration and opens nothing.
-    form->SysPageControl->setCurrentIndex(TreeSystem);
+    form->Symbols().SysPageControl->setCurrentIndex(TreeSystem);
     QTreeView* system = View(TreeSystem);
     const QModelIndex delay = Identifier(TreeSystem, NodeSysFuncs, "SysDelay");
     system->expand(delay.parent());
@@ -410,7 +410,7 @@ class SymbolTreesTest : public QObject {
     QCOMPARE(shown, QStringLiteral("Declarations:Export from Unit: SYSTEM\n\n  procedure SysDelay(ms: word)"));
     QCOMPARE(form->EditorsPageCtrl()->count(), pages);
     QCOMPARE(form->Slot().Jumps.JumpIdx, 1);
-    QCOMPARE(form->JumpLine, -1);
+    QCOMPARE(form->Symbols().JumpLine, -1);
 
     // One that has no description only beeps.
     const QModelIndex limit = Identifier(TreeSystem, NodeSysConst, "SYSLIM");
@@ -423,7 +423,7 @@ class SymbolTreesTest : public QObject {
       }
     });
     system->setCurrentIndex(limit);
-    form->TreeDblClick(system);
+    form->Symbols().TreeDblClick(system);
     QTest::qWait(20);
     QVERIFY(!*dialogShown);
     QCOMPARE(form->EditorsPageCtrl()->count(), pages);
@@ -431,7 +431,7 @@ class SymbolTreesTest : public QObject {
 
   void anIdentifierDroppedIntoTheEditorLandsUnderTheMouse() {
     MakeProject("demo", kSymbolFile);
-    form->LoadProject("demo", 'A', false);
+    form->Projects().LoadProject("demo", 'A', false);
     TSyntMemo* editor = form->CurEditor();
     editor->setText("begin\n  x := 1;\nend.\n");
     const auto send = [&](int line, int x, const QByteArray& type) {

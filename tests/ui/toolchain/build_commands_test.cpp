@@ -7,11 +7,13 @@
 #include <QToolButton>
 #include <memory>
 
+#include <QToolBar>
+
 #include "BuildKeys.h"
 #include "MessageAnswers.h"
 #include "TestHome.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 
 using namespace zarvo;
@@ -30,7 +32,10 @@ class BuildCommandsTest : public QObject {
   // Each tool logs its name and arguments; the compiler reports the lines of "errors.txt".
   QString Ran() { return QString::fromUtf8(home->Read("ran.log")).trimmed(); }
   int BuildCounter() { return form->Slot().ProjectIni->ReadInt("MainParams", "PROJECTBUILD", 0); }
-  QToolButton* Button(const char* name) { return form->findChild<QToolButton*>(name); }
+  // The toolbar button of a build command, clicked as a user would.
+  QToolButton* Button(CommandId id) {
+    return qobject_cast<QToolButton*>(form->ToolBar2->widgetForAction(form->Commands()[id]));
+  }
 
   void PressF9(Qt::KeyboardModifiers held) { testing::PressF9(form->windowHandle(), held); }
 
@@ -52,8 +57,8 @@ class BuildCommandsTest : public QObject {
     form = std::make_unique<TZarvoMainForm>();
     form->show();
     QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
-    form->LoadProject("blinky", 'A', false);
-    QVERIFY(form->HaveEditor());
+    form->Projects().LoadProject("blinky", 'A', false);
+    QVERIFY(form->Pages().HaveEditor());
   }
 
  private slots:
@@ -94,25 +99,25 @@ class BuildCommandsTest : public QObject {
     QCOMPARE(Ran(), QStringLiteral("compiler\noptimiser\nassembler"));
     // A disabled button ignores its key.
     QFile::remove(home->File("ran.log"));
-    form->CloseProjFiles();
+    form->Projects().CloseProjFiles();
     QTest::keyRelease(window, Qt::Key_F9);
     QCOMPARE(Ran(), QString());
   }
 
   void aCleanBuildRefreshesAndAFailedOneLeavesEverythingAsItWas() {
     Start("|2|8|7", "program blinky;\nbegin\nend.\n");
-    form->FuncList = QStringList{"old=entry"};
-    Button("GoBtn")->click();
+    form->Symbols().FuncList = QStringList{"old=entry"};
+    Button(CommandId::GoBtn)->click();
     QCOMPARE(BuildCounter(), 5);
-    QCOMPARE(form->FuncList, (QStringList{"Alpha=function Alpha: byte;", "zeta=procedure Zeta;",
+    QCOMPARE(form->Symbols().FuncList, (QStringList{"Alpha=function Alpha: byte;", "zeta=procedure Zeta;",
                                           "Interrupt INT0=Interrupt Interrupt INT0;"}));
 
-    form->FuncList = QStringList{"old=entry"};
+    form->Symbols().FuncList = QStringList{"old=entry"};
     const QByteArray file = home->File("blinky/blinky.pas").toUtf8();
     home->Write("blinky/errors.txt", file + "*2,1# : Error: unknown identifier y\n");
-    Button("GoBtn")->click();
+    Button(CommandId::GoBtn)->click();
     QCOMPARE(BuildCounter(), 5);
-    QCOMPARE(form->FuncList, QStringList{"old=entry"});
+    QCOMPARE(form->Symbols().FuncList, QStringList{"old=entry"});
     QCOMPARE(boxes->texts.last(), QStringLiteral("MakeOpt\r1 errors found"));
     QCOMPARE(form->CurEditor()->GetErrorCount(), 1);
   }
@@ -132,7 +137,7 @@ class BuildCommandsTest : public QObject {
       QFile::remove(home->File("make.sh"));
     else
       QFile::setPermissions(home->File("make.sh"), QFileDevice::ReadOwner);
-    Button("MakeBtn")->click();
+    Button(CommandId::MakeBtn)->click();
     QCOMPARE(BuildCounter(), 4);
     QCOMPARE(boxes->texts, QStringList{message});
   }
@@ -149,7 +154,7 @@ class BuildCommandsTest : public QObject {
     QFETCH(QByteArray, firstLine);
     QFETCH(QString, ran);
     Start("|2|8|7", firstLine + "\nbegin\nend.\n");
-    Button("MakeBtn")->click();
+    Button(CommandId::MakeBtn)->click();
     QCOMPARE(Ran(), ran);
     QCOMPARE(BuildCounter(), 5);
   }
@@ -158,20 +163,20 @@ class BuildCommandsTest : public QObject {
     Start("{$i}make.sh %Proj", "program blinky;\nbegin\nend.\n");
     const QByteArray file = home->File("blinky/blinky.pas").toUtf8();
     home->Write("blinky/blinky.err", file + "*2,1# : Error: left from before\n");
-    Button("GoBtn")->click();
+    Button(CommandId::GoBtn)->click();
     QCOMPARE(Ran(), QStringLiteral("make"));
-    QVERIFY(!form->ErrorPanel->isVisible());
+    QVERIFY(!form->Messages().ErrorPanel->isVisible());
     QCOMPARE(BuildCounter(), 4);
   }
 
   void aSyntaxCheckWithoutPageLeavesTheNextCompileNormal() {
     Start("|2|8|7", "program blinky;\nbegin\nend.\n");
-    form->CloseProjFiles();
-    form->SyntaxBtnClick();
+    form->Projects().CloseProjFiles();
+    form->Build().SyntaxBtnClick();
     QCOMPARE(Ran(), QString());
-    form->LoadProject("blinky", 'A', false);
-    form->SyntaxBtnClick();
-    form->CompBtnClick();
+    form->Projects().LoadProject("blinky", 'A', false);
+    form->Build().SyntaxBtnClick();
+    form->Build().CompBtnClick();
     QCOMPARE(Ran(), QStringLiteral("compiler -S\ncompiler"));
   }
 };

@@ -14,7 +14,7 @@
 #include "MessageAnswers.h"
 #include "TestHome.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/messages/PickBox.h"
 
@@ -73,8 +73,8 @@ class BuildRoadTest : public QObject {
     form = std::make_unique<TZarvoMainForm>();
     form->show();
     QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
-    form->LoadProject("MyCounter", 'A', false);
-    QVERIFY(form->HaveEditor());
+    form->Projects().LoadProject("MyCounter", 'A', false);
+    QVERIFY(form->Pages().HaveEditor());
     QCOMPARE(BuildCounter(), 0);
   }
 
@@ -93,8 +93,8 @@ class BuildRoadTest : public QObject {
     QVERIFY(Under(TreeProject, "variables").contains("count : Byte"));
     QVERIFY(Under(TreeProject, "functions").contains("NextKey [Keys]"));
     QVERIFY(!Under(TreeSystem, "variables").isEmpty());
-    QCOMPARE(form->FuncList.last(), QStringLiteral("Interrupt TIMER0_OVF=Interrupt Interrupt TIMER0_OVF;"));
-    QVERIFY(form->FuncList.size() > 10);
+    QCOMPARE(form->Symbols().FuncList.last(), QStringLiteral("Interrupt TIMER0_OVF=Interrupt Interrupt TIMER0_OVF;"));
+    QVERIFY(form->Symbols().FuncList.size() > 10);
     QVERIFY(QFile::exists(Project("Counter.u")));
   }
 
@@ -112,8 +112,8 @@ class BuildRoadTest : public QObject {
     PressF9(Qt::NoModifier);
     QCOMPARE(BuildCounter(), 0);
     QCOMPARE(boxes->texts, QStringList{"MakeOpt\r1 errors found"});
-    QCOMPARE(form->ErrorBox->count(), 1);
-    QCOMPARE(form->ErrorBox->RowText(0), QStringLiteral(" Error: \"if\" without \"endif\""));
+    QCOMPARE(form->Messages().ErrorBox->count(), 1);
+    QCOMPARE(form->Messages().ErrorBox->RowText(0), QStringLiteral(" Error: \"if\" without \"endif\""));
     TSyntMemo* editor = form->CurEditor();
     QCOMPARE(QFileInfo(editor->FileName()).fileName(), QStringLiteral("Keys.pas"));
     int line = 0, column = 0;

@@ -13,7 +13,7 @@
 #include "TestHome.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/messages/PickBox.h"
 
@@ -56,8 +56,8 @@ class ToolLaunchTest : public QObject {
     form = std::make_unique<TZarvoMainForm>();
     form->show();
     QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
-    form->LoadProject("blinky", 'A', false);
-    QVERIFY(form->HaveEditor());
+    form->Projects().LoadProject("blinky", 'A', false);
+    QVERIFY(form->Pages().HaveEditor());
   }
 
   // The copies of "slow.sh" of this test that still run.
@@ -77,9 +77,9 @@ class ToolLaunchTest : public QObject {
   }
 
   void aCleanChainRunsEveryStep() {
-    QVERIFY(form->SetupTool(TTools::PostProc, "PostProcessor", true));
+    QVERIFY(form->Runner().Run(TTools::PostProc, "PostProcessor", true).Clean());
     QCOMPARE(Ran(), QStringLiteral("compiler.sh\noptimiser.sh\nassembler.sh"));
-    QVERIFY(!form->ErrorPanel->isVisible());
+    QVERIFY(!form->Messages().ErrorPanel->isVisible());
     // Each step's check reports on its own (the project shows warnings, so the box comes).
     QCOMPARE(boxes->texts, QStringList(3, QStringLiteral("PostProcessor\rNo errors found")));
   }
@@ -88,24 +88,24 @@ class ToolLaunchTest : public QObject {
     const QByteArray file = home->File("blinky/blinky.pas").toUtf8();
     home->Write("blinky/errors.txt", "Zarvo compiler 1.0\n" + file + "*4,3# : Error: unknown identifier y\n" + file +
                                          "*2,5# : Warning: variable x never used\n");
-    QVERIFY(!form->SetupTool(TTools::PostProc, "PostProcessor", true));
+    QVERIFY(!form->Runner().Run(TTools::PostProc, "PostProcessor", true).Clean());
     QCOMPARE(Ran(), QStringLiteral("compiler.sh"));
-    QCOMPARE(form->Slot().ToolErr, TTools::Compiler);
-    QVERIFY(form->ErrorPanel->isVisible());
-    QCOMPARE(form->ErrorBox->count(), 2);
-    QCOMPARE(form->ErrorBox->RowText(0), QStringLiteral(" Error: unknown identifier y"));
+    QCOMPARE(form->Slot().Messages.ToolErr, TTools::Compiler);
+    QVERIFY(form->Messages().ErrorPanel->isVisible());
+    QCOMPARE(form->Messages().ErrorBox->count(), 2);
+    QCOMPARE(form->Messages().ErrorBox->RowText(0), QStringLiteral(" Error: unknown identifier y"));
     QCOMPARE(boxes->texts, QStringList{QStringLiteral("PostProcessor\r2 errors found")});
     TSyntMemo* editor = form->CurEditor();
     QCOMPARE(editor->GetErrorCount(), 2);
     QCOMPARE(editor->CaretLine(), 3);  // message 0 is selected
-    form->GetNextError(1);
+    form->Messages().GetNextError(1);
     QCOMPARE(editor->CaretLine(), 1);
-    QCOMPARE(form->ErrorCount->text(), QStringLiteral("Errors: 2"));
+    QCOMPARE(form->Messages().ErrorCount->text(), QStringLiteral("Errors: 2"));
 
     // The next clean run empties the list and the marks.
     QFile::remove(home->File("blinky/errors.txt"));
-    QVERIFY(form->SetupTool(TTools::Compiler, "Compiler", true));
-    QVERIFY(!form->ErrorPanel->isVisible());
+    QVERIFY(form->Runner().Run(TTools::Compiler, "Compiler", true).Clean());
+    QVERIFY(!form->Messages().ErrorPanel->isVisible());
     QCOMPARE(editor->GetErrorCount(), 0);
   }
 
@@ -114,32 +114,32 @@ class ToolLaunchTest : public QObject {
     for (int i = 0; i < 40; ++i) hints += home->File("blinky/gone.pas").toUtf8() + "*1,1# : Information: x never used\n";
     hints += home->File("blinky/blinky.pas").toUtf8() + "*2,5# : Information: x never used\n";
     home->Write("blinky/blinky.unuv", hints);
-    form->Slot().ShowUnused = form->Slot().ShowUnusedP = form->Slot().ShowWarnings = true;
-    while (form->EditorsPageCtrl()->count() > 0) form->CloseFileClick();
-    form->CheckForUnused(true);
-    QVERIFY(form->Slot().CurError < int(form->Slot().ErrorList.size()));
+    form->Slot().Messages.SetAllFilters(true);
+    while (form->EditorsPageCtrl()->count() > 0) form->Pages().CloseFileClick();
+    form->Messages().CheckForUnused(true);
+    QVERIFY(form->Slot().Messages.Current() < TMessageList::kPlaces);
   }
 
   void aMissingToolIsReportedAndNothingRuns() {
     QFile::remove(home->File("optimiser.sh"));
-    QVERIFY(!form->SetupTool(TTools::PostProc, "PostProcessor", true));
+    QVERIFY(!form->Runner().Run(TTools::PostProc, "PostProcessor", true).Clean());
     QCOMPARE(Ran(), QStringLiteral("compiler.sh"));
     QCOMPARE(boxes->texts.last(), QStringLiteral("Error\roptimiser.sh\rnot found"));
   }
 
   void theWizardRunsWithTheProjectAndItsName() {
-    QVERIFY(form->FindCommand("WizzBtnAction")->isEnabled());
-    form->StartWizz(home->File("blinky/blinky.ppro"), "Blinky");
+    QVERIFY(form->Commands()[CommandId::WizzBtn]->isEnabled());
+    form->Runner().StartWizz(home->File("blinky/blinky.ppro"), "Blinky");
     QCOMPARE(Ran(), "wizard " + home->File("blinky/blinky.ppro") + " Blinky");
     QFile::remove(home->File("wizard.sh"));
-    form->StartWizz();
+    form->Runner().StartWizz();
     QCOMPARE(boxes->texts, QStringList{QStringLiteral("Execution of\rApplication Wizzard\rfailed")});
   }
 
   void aStillRunningSimulatorWithTheSameParametersIsNotStartedAgain() {
-    QVERIFY(form->SetupTool(TTools::Simulator, "Simulator", false));
+    QVERIFY(form->Runner().Run(TTools::Simulator, "Simulator", false).Clean());
     QTRY_COMPARE(Ran(), QStringLiteral("slow.sh"));
-    QVERIFY(!form->SetupTool(TTools::Simulator, "Simulator", false));  // nothing ran
+    QVERIFY(!form->Runner().Run(TTools::Simulator, "Simulator", false).Clean());  // nothing ran
     QTest::qWait(300);
     QCOMPARE(Ran(), QStringLiteral("slow.sh"));
     QVERIFY(boxes->texts.isEmpty());
@@ -147,15 +147,15 @@ class ToolLaunchTest : public QObject {
 
   void aStillRunningToolStartsAgainOnlyWhenTheUserSaysYes() {
     boxes->answer = QMessageBox::Cancel;
-    QVERIFY(form->SetupTool(TTools::Debugger, "Debugger", false));
+    QVERIFY(form->Runner().Run(TTools::Debugger, "Debugger", false).Clean());
     QTRY_COMPARE(Ran(), QStringLiteral("slow.sh"));
-    form->SetupTool(TTools::Debugger, "Debugger", false);
+    form->Runner().Run(TTools::Debugger, "Debugger", false);
     QCOMPARE(boxes->texts, QStringList{QStringLiteral("Debugger\rProcess is still running!\rStart a new on?")});
     QTest::qWait(300);
     QCOMPARE(Ran(), QStringLiteral("slow.sh"));
 
     boxes->answer = QMessageBox::Yes;
-    form->SetupTool(TTools::Debugger, "Debugger", false);
+    form->Runner().Run(TTools::Debugger, "Debugger", false);
     QTRY_COMPARE(Ran(), QStringLiteral("slow.sh\nslow.sh"));
     // Both copies run: the first is not killed by starting the second.
     QTest::qWait(200);
@@ -163,7 +163,7 @@ class ToolLaunchTest : public QObject {
   }
 
   void aToolLeftRunningOutlivesTheWindow() {
-    QVERIFY(form->SetupTool(TTools::Debugger, "Debugger", false));
+    QVERIFY(form->Runner().Run(TTools::Debugger, "Debugger", false).Clean());
     QTRY_COMPARE(Ran(), QStringLiteral("slow.sh"));
     form.reset();
     QTest::qWait(200);

@@ -1,17 +1,17 @@
-// Running the toolchain: a tool's command text split into steps, each expanded against the
-// current project and started as a process without a shell; build tools are waited for
-// while the window keeps painting, and Esc offers to stop a tool that hangs.
+#include "ui/build/ToolRunner.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
-#include <QToolBar>
+#include <QScopeGuard>
+#include <QWidget>
 
 #include "ui/shared/ThAppComm.h"
 #include "ui/shared/MessageDlg.h"
-#include "ui/app/ZarvoMainForm.h"
+#include "ui/shared/QtText.h"
 #include "core/common/Paths.h"
 #include "ui/editor/SyntMemo.h"
 #include "core/toolchain/ToolCommand.h"
@@ -23,70 +23,70 @@ namespace {
 constexpr int kProgrammerMessageKey = 131147;  // 0x2004B
 const QString kProgrammerWindowClass = QStringLiteral("tProgMain");
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
-TMacroValues TZarvoMainForm::MacroValues() {
-  TMacroValues macros;
-  macros.ProjIniF = Slot().ProjIniF.toStdString();
-  macros.ProjPath = Slot().ProjPath.toStdString();
-  macros.MainFile = Slot().ProjMainFile.toStdString();
-  if (HaveEditor()) macros.EditorFile = CurEditor()->FileName().toStdString();
-  return macros;
-}
+TToolRunner::TToolRunner(const TWorkspace& work, IEditorPages& pages, IMessages& messages, TThAppComm& appComm)
+    : QObject(work.Window),
+      FWork(work),
+      FPages(pages),
+      FMessages(messages),
+      FAppComm(appComm) {}
 
-bool TZarvoMainForm::CheckForTools(const QString& Tool, const std::string& ToolFN) {
+bool TToolRunner::CheckForTools(const QString& Tool, const std::string& ToolFN) {
   const std::string missing = MissingToolText(Tool.toStdString(), ToolFN);
   if (missing.empty()) return true;
-  if (Options.MsgBeep) QApplication::beep();
+  if (FWork.Config.Options.MsgBeep) QApplication::beep();
   MessageDlgC(Q(missing), TMsgDlgType::Error, QMessageBox::Cancel);
   return false;
 }
 
-bool TZarvoMainForm::SetupTool(TTools ToolNum, const QString& Name, bool flag) {
-  isCompiling = true;
-  ToolBar1->setEnabled(false);
-  ToolBar2->setEnabled(false);
+TToolRun TToolRunner::Run(TTools ToolNum, const QString& Name, bool check, bool syntaxCheck) {
+  FCompiling = true;
+  emit RunningChanged(true);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto finish = qScopeGuard([this] {
-    isCompiling = false;
-    ToolBar1->setEnabled(true);
-    ToolBar2->setEnabled(true);
+    FCompiling = false;
+    emit RunningChanged(false);
     QApplication::restoreOverrideCursor();
   });
 
-  const ToolRec& owner = ToolOf(Control.Tools, ToolNum);
-  bool clean = true;
-  for (const TChainStep& step : SplitChain(ToolNum, Control.Tools)) {
+  const ToolRec& owner = ToolOf(FWork.Toolchain.Control.Tools, ToolNum);
+  TToolRun run;
+  run.allStepsRan = true;
+  for (const TChainStep& step : SplitChain(ToolNum, FWork.Toolchain.Control.Tools)) {
     if (step.badReference) MessageDlgC(Q(ChainErrorText(owner.name)), TMsgDlgType::Error, QMessageBox::Ok);
-    const TSplitCommand command = ExpandStep(step, MacroValues());
-    if (!CheckForTools(Name, command.program)) return false;
+    const TSplitCommand command = ExpandStep(step, FPages.MacroValues());
+    if (!CheckForTools(Name, command.program)) {
+      run.allStepsRan = false;
+      return run;
+    }
     // A step that did not run leaves nothing a build could count as its result.
-    if (!ExecTool(step.tool, command.program, owner.doWait, command.params)) clean = false;
-    if (flag && CheckForErrors(Name, true)) {
-      Slot().ToolErr = step.tool;
-      clean = false;
+    if (!ExecTool(step.tool, command.program, owner.doWait, command.params, syntaxCheck)) run.allStepsRan = false;
+    if (check && FMessages.CheckForErrors(Name, true)) {
+      FWork.Slots.Slot().Messages.ToolErr = step.tool;
+      run.stopped = true;
       break;
     }
   }
-  RefreshFiles(true);
-  UpdateStatusLine();
-  if (TSyntMemo* editor = CurEditor()) editor->setFocus();
-  return clean;
+  run.messagesLeft = check && FWork.Slots.Slot().Messages.Current() != -1;
+  FPages.RefreshFiles(true);
+  FPages.UpdateStatusLine();
+  if (TSyntMemo* editor = FPages.CurEditor()) editor->setFocus();
+  return run;
 }
 
-bool TZarvoMainForm::ExecTool(TTools ToolNum, const std::string& Tool, bool doWait, const std::string& cmdParam) {
+bool TToolRunner::ExecTool(TTools ToolNum, const std::string& Tool, bool doWait, const std::string& cmdParam,
+                           bool syntaxCheck) {
   tProcesses& slot = ProcessList[static_cast<std::size_t>(ToolNum)];
   if (ToolNum == TTools::Compiler || ToolNum == TTools::OptimiserF || ToolNum == TTools::Optimiser) {
     // The optimiser's report of the last run would mislead once the sources changed.
-    const QFileInfo main(Slot().ProjMainFile);
+    const QFileInfo main(FWork.Slots.Slot().ProjMainFile);
     QFile::remove(main.path() + QLatin1Char('/') + main.completeBaseName() + QStringLiteral(".opt"));
   }
   TToolSwitches switches;
-  switches.SysShowCompile = ShowCompile;
-  switches.SysShowAssemble = ShowAssemble;
-  switches.syntaxCheck = SyntaxCheck;
+  switches.SysShowCompile = FWork.Config.ShowCompile;
+  switches.SysShowAssemble = FWork.Config.ShowAssemble;
+  switches.syntaxCheck = syntaxCheck;
   const TToolLaunch launch = PrepareToolLaunch(ToolNum, Tool, cmdParam, switches);
 
   if (IsProcessRunning(slot.pid)) {
@@ -109,11 +109,11 @@ bool TZarvoMainForm::ExecTool(TTools ToolNum, const std::string& Tool, bool doWa
     // An open programmer window takes the parameters instead of a new process.
     const QString text = Q(launch.params);
     const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    if (AppComm->SendToWin(kProgrammerWindowClass, utf16, kProgrammerMessageKey)) return false;
+    if (FAppComm.SendToWin(kProgrammerWindowClass, utf16, kProgrammerMessageKey)) return false;
   }
 
-  HideError();
-  if (Options.SaveBefore) SaveAllProjects(false);
+  FMessages.HideError();
+  if (FWork.Config.Options.SaveBefore) FPages.SaveAllProjects(false);
   if (ToolNum == TTools::Simulator) StopPolitely(ProcessList[static_cast<std::size_t>(TTools::RomSim)].pid);
   QApplication::processEvents();
   QApplication::processEvents();
@@ -137,15 +137,15 @@ bool TZarvoMainForm::ExecTool(TTools ToolNum, const std::string& Tool, bool doWa
     MessageDlgC(Q(ExecutionFailedText(Tool)), TMsgDlgType::Error, QMessageBox::Ok);
     return false;
   }
-  activateWindow();
+  FWork.Window->activateWindow();
   QApplication::processEvents();
   QApplication::processEvents();
   return true;
 }
 
-void TZarvoMainForm::StartWizz(const QString& FName, const QString& AppName) {
+void TToolRunner::StartWizz(const QString& FName, const QString& AppName) {
   const TProcessCommand command =
-      WizardCommand(Control.AppWizzard, FName.toStdString(), AppName.toStdString());
+      WizardCommand(FWork.Toolchain.Control.AppWizzard, FName.toStdString(), AppName.toStdString());
   QProcess wizard;
   PrepareProcess(wizard, command.program, command.arguments, QDir::currentPath());
   wizard.start();
@@ -155,7 +155,7 @@ void TZarvoMainForm::StartWizz(const QString& FName, const QString& AppName) {
   } else {
     WaitForTool(wizard, QStringLiteral("Application Wizzard"));
   }
-  activateWindow();
+  FWork.Window->activateWindow();
 }
 
 }  // namespace zarvo

@@ -1,21 +1,23 @@
 // "System Admin": the toolchain's control file and the language files are edited while no
 // project is open; the projects of the moment come back afterwards.
 #include "ui/app/ZarvoMainForm.h"
+#include "ui/messages/Messages.h"
 #include "ui/projects/ProjectAdmin.h"
+#include "ui/projects/ProjectSlots.h"
 #include "ui/sysadmin/SysAdmin.h"
 
 namespace zarvo {
 
 void TZarvoMainForm::SystemAdminClick() {
-  HideError();
+  FMessages->HideError();
   // Closing writes "ProjectLoad", from which the projects reopen.
   CloseAllProjects();
-  if (ProjectAdmin) ProjectAdmin->curProjN.clear();
+  if (TProjectAdmin* admin = FProjects->ProjectAdmin) admin->curProjN.clear();
   {
-    TSysAdmin dialog(ControlIni, MainIni, HomePath, Options, this);
+    TSysAdmin dialog(FToolchain.ControlIni, FConfig.MainIni, FConfig.HomePath, FConfig.Options, this);
     dialog.exec();
   }
-  LoadFiles();
+  FProjects->LoadFiles();
 }
 
 }  // namespace zarvo

@@ -1,0 +1,11 @@
+#pragma once
+// The file type filters of the pages' file choosers.
+#include <QString>
+
+namespace zarvo {
+
+inline const QString kFileFilters = QStringLiteral(
+    "Text files (*.txt);;Source files (*.pas *.inc);;All files (*);;Output files (*.asm *.lst)");
+inline const QString kSourceFilter = QStringLiteral("Source files (*.pas *.inc)");
+
+}  // namespace zarvo

@@ -1,0 +1,73 @@
+#pragma once
+// TProjectSlots: the projects in the four slots: loading a project into the current slot,
+// saving and closing it, switching between slots and reordering them, the project
+// administration opened to load, edit or create a project, the reopen menu with its
+// history, and the projects of the previous run.
+#include <QObject>
+#include <QStringList>
+
+#include "ui/workspace/Workspace.h"
+#include "ui/workspace/IEditorPages.h"
+#include "ui/workspace/IMessages.h"
+#include "ui/workspace/ISymbols.h"
+
+class QAction;
+class QMenu;
+class QTabWidget;
+
+namespace zarvo {
+
+class TProjectAdmin;
+
+class TProjectSlots : public QObject {
+  Q_OBJECT
+
+ public:
+  TProjectSlots(const TWorkspace& work, QTabWidget* projPageControl, QMenu* reopenMenu, IEditorPages& pages,
+                IMessages& messages, ISymbols& symbols);
+
+  // Loads a registered project (book page "A".."J") or a sample into the current slot,
+  // which must be empty.
+  void LoadProject(const QString& name, QChar page, bool sample);
+  void SaveProject();
+  void CloseProjFiles();
+  void CloseAllExceptActual();
+  void ProjPageControlChange();
+  // Moves the slot of project tab `from` to position `to`; the slots between shift by one.
+  void MoveProjectSlot(int from, int to);
+
+  // The project administration, made once the window is up.
+  void CreateProjectAdmin();
+  void ProjBtnClick();
+  void ClickOpenSampleProj();
+  void NewProject1Click();
+  void HistoryClick(QAction* item);
+  // Reopens the projects of the previous run ("ProjectLoad").
+  void LoadFiles();
+
+  // The reopen menu and HistList after a project was loaded: its key goes to the front.
+  void PutKeyFirstInHistory(QString key);
+  // The reopen menu from the first ten entries of HistList.
+  void RebuildReopenMenu();
+
+  QStringList HistList;
+  TProjectAdmin* ProjectAdmin = nullptr;
+
+ private:
+  enum class TAdminUse { Load, Samples, Create };
+  // The administration shown over the closed current slot; afterwards the chosen project
+  // is loaded into it, or the one that was there comes back.
+  void ShowProjectAdmin(TAdminUse use);
+  // A chosen project whose main file does not exist yet (a new one) gets an empty page for
+  // it, as its main editor.
+  void OpenMissingMainFile();
+
+  TWorkspace FWork;
+  QTabWidget* FProjPageControl;
+  QMenu* FReopenMenu;
+  IEditorPages& FPages;
+  IMessages& FMessages;
+  ISymbols& FSymbols;
+};
+
+}  // namespace zarvo
