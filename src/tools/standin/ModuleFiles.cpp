@@ -1,0 +1,85 @@
+#include "ModuleFiles.h"
+
+#include "core/common/Text.h"
+
+namespace zarvo::standin {
+
+std::vector<std::string> TModuleFiles::UsesNames(int file) const {
+  std::vector<std::string> names;
+  const TSourceFile& f = C.sources.File(file);
+  for (std::size_t i = 0; i < f.tokens.size(); ++i) {
+    if (f.tokens[i].kind != tkReservedWord || !EqualsNoCase(f.Text(f.tokens[i]), "uses")) continue;
+    for (++i; i < f.tokens.size(); ++i) {
+      const TSourceToken& t = f.tokens[i];
+      if (t.kind == tkIdentifier) names.emplace_back(f.Text(t));
+      else if (t.kind == tkSymbol && f.Text(t) != ",") break;
+      else if (t.kind == tkReservedWord) break;
+    }
+  }
+  return names;
+}
+
+// The order of the modules and their uses clauses ask for the same units: each name is
+// looked for on disk once.
+std::optional<int> TModuleFiles::UnitFile(std::string_view name) {
+  const auto [known, added] = FUnitFiles.try_emplace(std::string(name));
+  if (!added) return known->second;
+  if (const auto path = FFinder.unit(name)) known->second = C.sources.Load(*path);
+  return known->second;
+}
+
+std::vector<int> TModuleFiles::CompileOrder(int mainFile) {
+  std::vector<int> order;
+  std::unordered_set<int> seen{mainFile};
+  struct TVisit {
+    int file;
+    std::vector<std::string> uses;
+    std::size_t next = 0;
+  };
+  std::vector<TVisit> stack;
+  stack.push_back({mainFile, UsesNames(mainFile)});
+  while (!stack.empty()) {
+    TVisit& top = stack.back();
+    if (top.next == top.uses.size()) {
+      order.push_back(top.file);
+      stack.pop_back();
+      continue;
+    }
+    const std::string name = top.uses[top.next++];
+    const auto file = UnitFile(name);
+    if (!file || !seen.insert(*file).second) continue;
+    stack.push_back({*file, UsesNames(*file)});
+  }
+  return order;
+}
+
+std::optional<int> TModuleFiles::FindInclude(const std::string& name, int fromFile, const TSourcePos& at) {
+  const auto path = FFinder.include(name, C.sources.File(fromFile).path);
+  if (!path) {
+    C.messages.Error(at, "include file " + Quoted(name) + " not found");
+    return std::nullopt;
+  }
+  const auto file = C.sources.Load(*path);
+  if (!file) C.messages.Error(at, "include file " + Quoted(name) + " cannot be read");
+  return file;
+}
+
+void TModuleFiles::EnterFile(int file) {
+  if (!FEntered.insert(file).second) return;
+  const TSourceFile& f = C.sources.File(file);
+  bool illegalSeen = false;
+  for (const TSourceToken& t : f.tokens) {
+    if (t.kind == tkError) {
+      C.messages.Error({file, static_cast<int>(t.line) + 1, t.start}, "unterminated string");
+    } else if (t.kind == tkSymbol && !illegalSeen) {
+      const auto ch = static_cast<unsigned char>(f.Text(t)[0]);
+      if ((ch < 0x20 && ch != '\t') || ch == 0x7F) {
+        illegalSeen = true;
+        C.messages.Error({file, static_cast<int>(t.line) + 1, t.start}, "illegal character (code " + std::to_string(ch) + ")");
+      }
+    }
+  }
+  if (f.openComment) C.messages.Error(*f.openComment, "unterminated comment");
+}
+
+}  // namespace zarvo::standin
