@@ -1,6 +1,5 @@
 #include "ui/editor/SyntMemo.h"
 
-#include <QDateTime>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -54,7 +53,6 @@ int MarkerBit(int marker) { return 1 << marker; }
 
 TSyntMemo::TSyntMemo(QWidget* tabSheet) : QsciScintilla(tabSheet), FTabSheet(tabSheet) {
   setUtf8(true);
-  FFileTime = QDateTime::currentDateTime().toMSecsSinceEpoch() * 1000000;
   setMargins(5);
   DefineMarkers();
   setFolding(QsciScintilla::BoxedTreeFoldStyle, BandFolding);
@@ -100,34 +98,33 @@ void TSyntMemo::DefineMarkers() {
   setMarginsBackgroundColor(QColor(0xf4, 0xf4, 0xf4));  // 16053492
 }
 
-void TSyntMemo::SetFileName(const QString& name) {
-  FFileName = name;
-  FFileClass = FileClassOf(name.toStdString());
+// QScintilla lifts the lock for its own edits through this too, and puts it back, so the
+// document and the editor agree whenever a call returns.
+void TSyntMemo::setReadOnly(bool readOnly) {
+  FDocument.SetReadOnly(readOnly);
+  QsciScintilla::setReadOnly(readOnly);
 }
 
 bool TSyntMemo::LoadFromFile(TLoadError& error) {
-  auto source = LoadSourceFile(FFileName.toStdString(), error);
-  if (!source) return error == TLoadError::Missing;
+  std::optional<std::string> text = FDocument.Load(error);
+  if (!text) return error == TLoadError::Missing;
   const bool wasReadOnly = isReadOnly();
   setReadOnly(false);
   // Loading is not an edit: no changed-line marks.
   FLoading = true;
-  setText(QString::fromStdString(source->text));
+  setText(QString::fromStdString(*text));
   FLoading = false;
   setReadOnly(wasReadOnly);
-  setEolMode(source->format.lineEnding == TLineEnding::CrLf ? EolWindows : EolUnix);
-  FFormat = source->format;
-  FFileTime = FileDateOf(FFileName.toStdString());
+  setEolMode(FDocument.Format().lineEnding == TLineEnding::CrLf ? EolWindows : EolUnix);
   markerDeleteAll(kChangedLine);
   markerDeleteAll(kSavedLine);
   return true;
 }
 
-bool TSyntMemo::SaveToFile() { return SaveToFile(FFileName); }
+bool TSyntMemo::SaveToFile() { return SaveToFile(FileName()); }
 
 bool TSyntMemo::SaveToFile(const QString& fileName) {
-  if (!SaveSourceFile(fileName.toStdString(), text().toStdString(), FFormat)) return false;
-  FFileTime = FileDateOf(fileName.toStdString());
+  if (!FDocument.SaveTo(fileName.toStdString(), text().toStdString())) return false;
   // Lines changed since the last save now show as saved.
   for (int line = markerFindNext(0, MarkerBit(kChangedLine)); line >= 0;
        line = markerFindNext(line + 1, MarkerBit(kChangedLine))) {

@@ -1,7 +1,8 @@
 #pragma once
-// TSyntMemo: the editor of every editor tab. A QScintilla editor with the file it shows,
-// the file's recorded date, numbered error and warning marks, user bookmarks 0 to 9, the
-// line-number styles of the options and marks for changed lines.
+// TSyntMemo: the editor of every editor tab. A QScintilla editor showing one source
+// document (the file, its recorded date and format, whether it may be edited), with
+// numbered error and warning marks, user bookmarks 0 to 9, the line-number styles of the
+// options and marks for changed lines.
 #include <Qsci/qsciscintilla.h>
 
 #include <QString>
@@ -10,9 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/common/TextCodec.h"
-#include "core/editor/FileKinds.h"
-#include "core/editor/SourceFile.h"
+#include "core/editor/SourceDocument.h"
 
 namespace zarvo {
 
@@ -28,14 +27,18 @@ class TSyntMemo : public QsciScintilla {
 
   explicit TSyntMemo(QWidget* tabSheet);
 
-  QString FileName() const { return FFileName; }
-  void SetFileName(const QString& name);
-  TFileClass FileClass() const { return FFileClass; }
-  void SetFileTime(int64_t time) { FFileTime = time; }
+  // The file behind the page; the members below hand its state on.
+  const TSourceDocument& Document() const { return FDocument; }
+  QString FileName() const { return QString::fromStdString(FDocument.FileName()); }
+  void SetFileName(const QString& name) { FDocument.SetFileName(name.toStdString()); }
+  TFileClass FileClass() const { return FDocument.FileClass(); }
+  void SetFileTime(int64_t time) { FDocument.SetFileTime(time); }
   // The date as recorded, also for a file that is gone (-1 once its loss was seen).
-  int64_t RecordedFileTime() const { return FFileTime; }
+  int64_t RecordedFileTime() const { return FDocument.RecordedFileTime(); }
   QWidget* TabSheet() const { return FTabSheet; }
-  const TTextFormat& TextFormat() const { return FFormat; }
+  const TTextFormat& TextFormat() const { return FDocument.Format(); }
+  // Whether the page may be edited belongs to the document; the editor follows it.
+  void setReadOnly(bool readOnly) override;
 
   // Loads the file when it exists; the error says why a file could not be shown as text.
   bool LoadFromFile(TLoadError& error);
@@ -118,11 +121,8 @@ class TSyntMemo : public QsciScintilla {
   // The word at the caret for keyword help; "$" in front inside a compiler directive.
   QString HelpKeyword() const;
 
-  QString FFileName;
-  int64_t FFileTime = 0;
+  TSourceDocument FDocument;
   QWidget* FTabSheet = nullptr;
-  TFileClass FFileClass = TFileClass::Other;
-  TTextFormat FFormat = NewFileFormat();
   std::map<int, TMark> FMarks;  // mark index 0-9 -> its place
   bool FLoading = false;
   bool FColumnMouse = false;

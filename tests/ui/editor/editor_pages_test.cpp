@@ -144,6 +144,23 @@ class EditorPagesTest : public QObject {
     QVERIFY(!editor->isModified());
   }
 
+  void aPageLockedForEditingStaysLockedThroughAReload() {
+    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    TSyntMemo* editor = form->CurEditor();
+    editor->setReadOnly(true);
+    QVERIFY(editor->Document().ReadOnly());
+    home->Write(QStringLiteral("a.pas"), "program b;\r\n");
+    std::filesystem::last_write_time(home->File("a.pas").toStdString(),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    form->RefreshFiles(true);
+    QCOMPARE(editor->text(), QStringLiteral("program b;\r\n"));
+    QVERIFY(editor->isReadOnly());
+    QCOMPARE(editor->eolMode(), QsciScintilla::EolWindows);
+    editor->setReadOnly(false);
+    QVERIFY(!editor->Document().ReadOnly());
+    QVERIFY(!editor->isReadOnly());
+  }
+
   void goToLineFiveLandsOnIndexFour() {
     home->Write(QStringLiteral("long.pas"), "1\n2\n3\n4\n5\n6\n7\n");
     QVERIFY(form->Pages().OpenAFile(home->File("long.pas"), false, false));
