@@ -1,0 +1,39 @@
+#pragma once
+// TProjectAdminPage: what the pages of the project administration share: the dialog whose
+// state they change, the main window whose configuration and slot they use, and their
+// "Info" button.
+#include <QString>
+#include <QWidget>
+#include <string>
+
+class QListWidget;
+class QPushButton;
+
+namespace zarvo {
+
+class TIniEditor;
+class TProjectAdmin;
+class TZarvoMainForm;
+
+class TProjectAdminPage : public QWidget {
+ public:
+  // Shows the information file of the project the dialog shows; the dialog connects it.
+  QPushButton* InfoButton = nullptr;
+
+ protected:
+  TProjectAdminPage(TProjectAdmin& admin, TZarvoMainForm& mainForm);
+
+  TIniEditor& Config() const;
+  std::string Home() const;
+
+  static QPushButton* Button(const QString& caption, const QString& name, QWidget* parent);
+  // The selected name of a list; empty when nothing is selected.
+  static QString SelectedName(const QListWidget* list);
+  // The registry key of a project on a book page.
+  static QString KeyOf(QChar page, const QString& name);
+
+  TProjectAdmin& FAdmin;
+  TZarvoMainForm& FMainForm;
+};
+
+}  // namespace zarvo
