@@ -3,85 +3,32 @@
 // registry of projects on ten book pages, creating, importing, loading, moving,
 // commenting and deleting projects, and their working-time accounting. It never opens
 // editors: it hands the main window a project name, a book page and a sample flag.
+// Each notebook page is a widget of its own; the dialog holds the state they share.
 #include <QDialog>
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 
 #include "core/projects/ProjectRegistry.h"
 #include "core/settings/IniEditor.h"
+#include "ui/projects/BookTabs.h"
+#include "ui/projects/ColumnList.h"
+#include "ui/workspace/Workspace.h"
 
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QSpinBox;
-class QStackedWidget;
 class QTabWidget;
 
 namespace zarvo {
 
+class TProjectEditPage;
+class TProjectLoadPage;
+class TRecentProjectsPage;
+class TSampleProjectsPage;
 class TProjectSlots;
-class TSlots;
-struct TIdeConfig;
-
-// The book pages' tab strip: two rows of five button-style tabs, 100 by 20 pixels, first
-// row A to E, second row F to J. A project dragged from a list is put down on a tab.
-class TBookTabs : public QWidget {
- public:
-  static constexpr int kTabWidth = 100;
-  static constexpr int kTabHeight = 20;
-  explicit TBookTabs(QWidget* parent);
-
-  QString Caption(int page) const { return FCaptions[page]; }
-  void SetCaption(int page, const QString& caption);
-  int CurrentIndex() const { return FCurrent; }
-  void SetCurrentIndex(int page);
-  // The page a drop at this point goes to, or -1: the first row for y 4 to 15, else the
-  // second; the columns x 5-95, 105-195, 205-295, 305-395, 405-495.
-  static int DropPageAt(QPoint at);
-
-  std::function<void(int page)> OnSelect;       // the user chose a tab
-  std::function<bool(QPoint at)> OnDragOver;    // whether a drop here is accepted
-  std::function<void()> OnDrop;
-
-  QSize sizeHint() const override;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-
- private:
-  static QRect TabRect(int page);
-  std::array<QString, kBookPageCount> FCaptions;
-  int FCurrent = 0;
-};
-
-// A list of project names in four columns, filled top to bottom. Book-page lists are
-// where a drag starts, and a drop may end on them.
-class TColumnList : public QListWidget {
- public:
-  explicit TColumnList(QWidget* parent);
-
-  std::function<bool()> OnStartDrag;  // false: nothing to drag
-  std::function<bool()> OnDragOver;   // whether a drop would be accepted
-  std::function<void()> OnDrop;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void startDrag(Qt::DropActions supportedActions) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-};
-
-// What a drag of a project carries.
-inline constexpr const char* kProjectMimeType = "application/x-zarvo32-project";
 
 class TProjectAdmin : public QDialog {
   Q_OBJECT
@@ -90,7 +37,9 @@ class TProjectAdmin : public QDialog {
   // The four pages of the notebook, in order.
   enum TNotePage { EditPage = 0, LoadPage = 1, RecentPage = 2, SamplesPage = 3 };
 
-  TProjectAdmin(TProjectSlots& projects, TSlots& projectSlots, TIdeConfig& config, QWidget* parent);
+  TProjectAdmin(const TWorkspace& work, TProjectSlots& projects);
+  const TWorkspace& Work() const { return FWork; }
+  TProjectSlots& Projects() { return FProjects; }
 
   // The project name handed to and from the main window.
   QString curProjN;
@@ -182,35 +131,20 @@ class TProjectAdmin : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* BuildEditPage();
-  QWidget* BuildLoadPage();
-  // A page of one list, its "Info" button, an optional notice and its "Load" button.
-  QWidget* BuildListPage(TNotePage which, TColumnList*& list, const QString& listName, const QString& loadName,
-                         void (TProjectAdmin::*click)(), void (TProjectAdmin::*load)(), QWidget* notice);
-  QWidget* BuildRecentPage();
-  QWidget* BuildSamplesPage();
-  void PageChanged(int page);
-  void RebuildRecentList();
-  // Steps of showing a project found at `path`: folder, main file, accounting, build
-  // counter and information file.
-  void ShowProjectFile(const std::string& path);
-  void ShowAccounting();
-  void EnableInfo(bool enabled);
-  // Refuses a name the registry's keys could not carry, telling the user why.
-  bool NameAcceptable(const QString& name, const std::string& what);
-  void AddToActiveList(const QString& name);
   TIniEditor& Config();
-  TIniEditor& ProjectIni();
   std::string Home() const;
 
+  TWorkspace FWork;
   TProjectSlots& FProjects;
-  TSlots& FSlots;
-  TIdeConfig& FConfig;
-  QStackedWidget* FPageStack = nullptr;
+  // The sample list, read by the edit page and listed by the samples page.
   TIniEditor FSamples;
+  // The notebook's pages; their widgets are reachable from the dialog as well.
+  TProjectEditPage* FEditPage = nullptr;
+  TProjectLoadPage* FLoadPage = nullptr;
+  TRecentProjectsPage* FRecentPage = nullptr;
+  TSampleProjectsPage* FSamplesPage = nullptr;
 };
 
 }  // namespace zarvo

@@ -66,7 +66,7 @@ TProjectSlots::TProjectSlots(const TWorkspace& work, QTabWidget* projPageControl
 }
 
 void TProjectSlots::CreateProjectAdmin() {
-  ProjectAdmin = new TProjectAdmin(*this, FWork.Slots, FWork.Config, FWork.Window);
+  ProjectAdmin = new TProjectAdmin(FWork, *this);
   ProjectAdmin->ReloadAll({});
 }
 

@@ -3,6 +3,7 @@
 // (tool commands, wait flags, language, error file and its grammar, help file, template,
 // wizard); page "Syntax" keeps the list of languages and edits a language's file of
 // syntax items. Changes reach the main window at its next start, when it reads the control.
+// Each page is a widget of its own; the dialog holds their state and shows their widgets.
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ class QTableWidget;
 class QToolButton;
 
 namespace zarvo {
+
+class TSysAdminControlsPage;
+class TSysAdminSyntaxPage;
 
 class TSysAdmin : public QDialog {
   Q_OBJECT
@@ -64,7 +68,7 @@ class TSysAdmin : public QDialog {
 
   QString RowText(int row) const;
   // The colour the next stored item takes (0x00BBGGRR).
-  TColor ItemColour() const { return FItemColour; }
+  TColor ItemColour() const;
 
   // Page "Controls".
   void ControlBoxClick(int row);
@@ -84,33 +88,13 @@ class TSysAdmin : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // Closing offers a changed language and a changed control for saving.
   void done(int result) override;
 
  private:
-  QWidget* BuildControlsPage();
-  QWidget* BuildSyntaxPage();
-  void ReadControlRows();
-  void SetRowText(int row, const QString& text);
-  void OfferLanguageSave();
-  void FillLanguageBox();
-  void ShowWords(const QString& selected);
-  void ShowItemStyle(const TWordStyle& style);
-  // The style the item editor shows: colour, style buttons and "Case".
-  TWordStyle CurrentStyle() const;
-  // The rows, their pictures and the wait flags; the edit field always ends disabled.
-  void SetControlsEnabled(bool enabled);
-  void SetEditMode(bool editing);
-
   TIniEditor& FControlIni;
-  TIniEditor& FIdeConfig;
-  QString FHomePath;
-  TEditorOptions FOptions;
-  TControlDialogValues FValues;  // the rows live in ControlBox
-  QString FLangName;             // the language being edited, for example "VOZeza.pas"
-  TColor FItemColour = 0;
-  int FEditRow = -1;             // the row ControlEdit holds
+  TSysAdminControlsPage* FControlsPage = nullptr;
+  TSysAdminSyntaxPage* FSyntaxPage = nullptr;
 };
 
 }  // namespace zarvo

@@ -145,14 +145,14 @@ class EditorPagesTest : public QObject {
   }
 
   void aPageLockedForEditingStaysLockedThroughAReload() {
-    QVERIFY(form->OpenAFile(home->File("a.pas"), false, false));
+    QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
     TSyntMemo* editor = form->CurEditor();
     editor->setReadOnly(true);
     QVERIFY(editor->Document().ReadOnly());
     home->Write(QStringLiteral("a.pas"), "program b;\r\n");
     std::filesystem::last_write_time(home->File("a.pas").toStdString(),
                                      std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
-    form->RefreshFiles(true);
+    form->Pages().RefreshFiles(true);
     QCOMPARE(editor->text(), QStringLiteral("program b;\r\n"));
     QVERIFY(editor->isReadOnly());
     QCOMPARE(editor->eolMode(), QsciScintilla::EolWindows);
