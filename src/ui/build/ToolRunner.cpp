@@ -11,6 +11,7 @@
 
 #include "ui/shared/ThAppComm.h"
 #include "ui/shared/MessageDlg.h"
+#include "ui/shared/Platform.h"
 #include "ui/shared/QtText.h"
 #include "core/common/Paths.h"
 #include "ui/editor/SyntMemo.h"
@@ -89,7 +90,7 @@ bool TToolRunner::ExecTool(TTools ToolNum, const std::string& Tool, bool doWait,
   switches.syntaxCheck = syntaxCheck;
   const TToolLaunch launch = PrepareToolLaunch(ToolNum, Tool, cmdParam, switches);
 
-  if (IsProcessRunning(slot.pid)) {
+  if (platform::IsProcessRunning(slot.pid)) {
     switch (ToolNum) {
       case TTools::RomSim:
         // The programmer takes new parameters while it runs.

@@ -1,12 +1,11 @@
 #include "ui/shared/ExecExe.h"
 
-#include <sys/resource.h>
-
 #include <QFileInfo>
 #include <QProcess>
 #include <QWidget>
 
 #include "core/toolchain/ToolCommand.h"
+#include "ui/shared/Platform.h"
 #include "ui/shared/ToolWait.h"
 
 namespace zarvo {
@@ -25,19 +24,16 @@ TExecExe::TExecExe(QWidget* owner) : QObject(owner), owner_(owner) {}
 bool TExecExe::StartExe() {
   const TProcessCommand command = SplitCommandLine(ExeName.toStdString());
   if (command.program.empty()) return false;
-  QProcess process;
-  PrepareProcess(process, command.program, command.arguments, WorkDir);
   const int niceness = NicenessOf(Priority);
+  QProcess process;
+  PrepareProcess(process, command.program, command.arguments, WorkDir, niceness);
   if (!WaitExe) {
     // A utility that is not waited for runs on its own and outlives the IDE.
     qint64 pid = 0;
     if (!process.startDetached(&pid)) return false;
-    if (niceness != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(pid), niceness);
+    platform::SetNiceness(pid, niceness);
     return true;
   }
-  process.setChildProcessModifier([niceness] {
-    if (niceness != 0) setpriority(PRIO_PROCESS, 0, niceness);
-  });
   process.start();
   if (!process.waitForStarted()) return false;
   WaitForTool(process, QFileInfo(QString::fromStdString(command.program)).fileName(), 20);

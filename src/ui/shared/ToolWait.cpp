@@ -1,7 +1,5 @@
 #include "ui/shared/ToolWait.h"
 
-#include <signal.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -10,6 +8,7 @@
 #include <QStringList>
 
 #include "ui/shared/MessageDlg.h"
+#include "ui/shared/Platform.h"
 
 namespace zarvo {
 namespace {
@@ -39,23 +38,19 @@ class TWaitFilter : public QObject {
 }  // namespace
 
 void StopPolitely(QProcess* process) {
-  process->terminate();
-  if (!process->waitForFinished(kGraceMilliseconds)) process->kill();
+  const qint64 pid = process->processId();
+  platform::StopProcessGroup(pid, platform::TStop::Ask);
+  if (!process->waitForFinished(kGraceMilliseconds)) platform::StopProcessGroup(pid, platform::TStop::Force);
   process->waitForFinished(kGraceMilliseconds);
 }
 
-bool IsProcessRunning(qint64 pid) {
-  // A process started on its own is not our child, so it leaves no zombie to mistake.
-  return pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0;
-}
-
 void StopPolitely(qint64 pid) {
-  if (!IsProcessRunning(pid)) return;
-  kill(static_cast<pid_t>(pid), SIGTERM);
+  if (!platform::IsProcessRunning(pid)) return;
+  platform::StopProcessGroup(pid, platform::TStop::Ask);
   QElapsedTimer clock;
   clock.start();
-  while (IsProcessRunning(pid) && clock.elapsed() < kGraceMilliseconds) QThread::msleep(20);
-  if (IsProcessRunning(pid)) kill(static_cast<pid_t>(pid), SIGKILL);
+  while (platform::IsProcessRunning(pid) && clock.elapsed() < kGraceMilliseconds) QThread::msleep(20);
+  if (platform::IsProcessRunning(pid)) platform::StopProcessGroup(pid, platform::TStop::Force);
 }
 
 void WaitForTool(QProcess& process, const QString& name, int pollMilliseconds) {
@@ -75,13 +70,14 @@ void WaitForTool(QProcess& process, const QString& name, int pollMilliseconds) {
 }
 
 void PrepareProcess(QProcess& process, const std::string& program, const std::vector<std::string>& arguments,
-                    const QString& workDir) {
+                    const QString& workDir, int niceness) {
   process.setProgram(QString::fromStdString(program));
   QStringList list;
   for (const std::string& argument : arguments) list << QString::fromStdString(argument);
   process.setArguments(list);
   process.setWorkingDirectory(workDir);
   process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.setChildProcessModifier([niceness] { platform::PrepareChildProcess(niceness); });
 }
 
 }  // namespace zarvo

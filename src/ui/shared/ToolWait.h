@@ -11,14 +11,14 @@ namespace zarvo {
 
 // Polls the process every pollMilliseconds until it ends; name is shown in the question.
 void WaitForTool(QProcess& process, const QString& name, int pollMilliseconds = 100);
-// Asks the process to end, and kills it when it has not ended after a grace period.
+// Asks the process and the processes it started to end, and kills them when they have not
+// ended after a grace period.
 void StopPolitely(QProcess* process);
 // The same for a process that runs on its own, known by its id.
-bool IsProcessRunning(qint64 pid);
 void StopPolitely(qint64 pid);
-// Sets up a process to start without a shell: program, arguments, folder, and the
-// tool's output left on the IDE's own channels.
+// Sets up a process to start without a shell: program, arguments, folder, the tool's
+// output left on the IDE's own channels, a process group of its own and its niceness.
 void PrepareProcess(QProcess& process, const std::string& program, const std::vector<std::string>& arguments,
-                    const QString& workDir);
+                    const QString& workDir, int niceness = 0);
 
 }  // namespace zarvo
