@@ -1,5 +1,7 @@
 #include "core/settings/IdeConfiguration.h"
 
+#include <algorithm>
+
 #include "core/common/Paths.h"
 
 namespace zarvo {
@@ -65,7 +67,7 @@ int LeftPanelWidth(int sysPage, int windowWidth) {
   return windowWidth < sysPage ? windowWidth / 2 : sysPage;
 }
 
-void WriteProjectLoad(TIniEditor& ini, const std::array<std::string, 4>& slotKeys, int openProj) {
+void WriteProjectLoad(TIniEditor& ini, const std::array<std::string, kProjectSlots>& slotKeys, int openProj) {
   int files = 0;
   for (const auto& key : slotKeys)
     if (!key.empty()) ini.WriteStr(kProjectLoadSection, std::to_string(files++), key);
@@ -75,7 +77,7 @@ void WriteProjectLoad(TIniEditor& ini, const std::array<std::string, 4>& slotKey
 
 TStringList ReadProjectLoad(const TIniEditor& ini, int& openProj) {
   TStringList keys;
-  const int files = ini.ReadInt(kProjectLoadSection, "Files", 0);
+  const int files = std::clamp(ini.ReadInt(kProjectLoadSection, "Files", 0), 0, kProjectSlots);
   for (int i = 0; i < files; ++i) keys.push_back(ini.ReadStr(kProjectLoadSection, std::to_string(i), ""));
   openProj = ini.ReadInt(kProjectLoadSection, "OpenProj", 0);
   return keys;

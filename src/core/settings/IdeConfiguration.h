@@ -12,6 +12,8 @@ inline constexpr const char* kPointerFileName = "Zarvo32R.ini";
 inline constexpr const char* kConfigFileName = "Zarvo32.ini";
 inline constexpr const char* kDiverse = "Diverse";
 inline constexpr const char* kProjectLoadSection = "ProjectLoad";
+// The IDE keeps up to four projects open, one per slot.
+inline constexpr int kProjectSlots = 4;
 inline constexpr const char* kSearchFormSection = "SearchForm";
 
 // The configuration file to use: the file named by the pointer file's "IniFile"/"MainIni"
@@ -54,8 +56,9 @@ int LeftPanelWidth(int sysPage, int windowWidth);
 
 // "ProjectLoad": the non-empty keys of the slots as "0", "1", ... without gaps, then
 // "Files" and "OpenProj". Older numbered entries stay; "Files" tells which count.
-void WriteProjectLoad(TIniEditor& ini, const std::array<std::string, 4>& slotKeys, int openProj);
-// The keys written by WriteProjectLoad, in order.
+void WriteProjectLoad(TIniEditor& ini, const std::array<std::string, kProjectSlots>& slotKeys, int openProj);
+// The keys written by WriteProjectLoad, in order: never more than there are slots, whatever
+// count the file claims.
 TStringList ReadProjectLoad(const TIniEditor& ini, int& openProj);
 
 }  // namespace zarvo

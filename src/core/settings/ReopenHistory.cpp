@@ -1,5 +1,7 @@
 #include "core/settings/ReopenHistory.h"
 
+#include <unordered_set>
+
 #include "core/common/Text.h"
 
 namespace zarvo {
@@ -18,22 +20,51 @@ int BookPageOfPrefix(const std::string& prefix) {
 }
 
 TStringList CleanHistory(TIniEditor& ini) {
-  TStringList entries;
-  ini.ReadSection(kOldHistorySection, entries);
-  for (const auto& entry : entries) {
+  TStringList old, current;
+  ini.ReadSection(kOldHistorySection, old);
+  ini.ReadSection(kHistorySection, current);
+  // One pass over each section and at most one write, so a history of any length costs
+  // what its length does; the history keeps as many projects as it ever writes.
+  TStringList history;
+  std::unordered_set<std::string> listed;
+  const auto keep = [&](const std::string& entry) {
+    if (history.size() < kHistoryWriteLimit && listed.insert(entry).second) history.push_back(entry);
+  };
+  bool currentChanged = current.size() > kHistoryWriteLimit;
+  for (const auto& entry : current) {
+    if (SplitProjectKey(entry).prefix == kExamplePrefix)
+      currentChanged = true;
+    else
+      keep(entry);
+  }
+  // The old section hands its book-page projects over and forgets its examples.
+  TStringList staying;
+  bool oldChanged = false;
+  for (const auto& entry : old) {
     const std::string prefix = SplitProjectKey(entry).prefix;
     if (prefix == kExamplePrefix) {
-      ini.EraseEntry(kOldHistorySection, entry);
+      oldChanged = true;
     } else if (BookPageOfPrefix(prefix) >= 0) {
-      ini.EraseEntry(kOldHistorySection, entry);
-      ini.WriteStr(kHistorySection, entry, "");
+      oldChanged = true;
+      currentChanged = currentChanged || !listed.count(entry);
+      keep(entry);
+    } else {
+      staying.push_back(entry);
     }
   }
-  ini.ReadSection(kHistorySection, entries);
-  for (const auto& entry : entries)
-    if (SplitProjectKey(entry).prefix == kExamplePrefix) ini.EraseEntry(kHistorySection, entry);
-  TStringList history;
-  ini.ReadSection(kHistorySection, history);
+  if (!currentChanged && !oldChanged) return history;
+  TIniBatch batch;
+  if (currentChanged) {
+    batch.EraseSection(kHistorySection);
+    for (const auto& entry : history) batch.WriteStr(kHistorySection, entry, "");
+  }
+  if (oldChanged) {
+    const TIniSnapshot values = ini.Snapshot();
+    batch.EraseSection(kOldHistorySection);
+    for (const auto& entry : staying)
+      batch.WriteStr(kOldHistorySection, entry, values.ReadStr(kOldHistorySection, entry, ""));
+  }
+  ini.Apply(batch);
   return history;
 }
 

@@ -122,7 +122,7 @@ void TZarvoMainForm::RebuildUserToolsMenu() {
   }
 }
 
-void TZarvoMainForm::CloseAllProjects() {
+bool TZarvoMainForm::CloseAllProjects() {
   WriteHistory(FConfig.MainIni, FromQt(FProjects->HistList));
   WriteWindowPlacement(FConfig.MainIni, CurrentPlacement());
   WriteDialogGeometry(FConfig.MainIni, "NotePad", FConfig.NotePadGeometry);
@@ -150,9 +150,10 @@ void TZarvoMainForm::CloseAllProjects() {
   for (int slot = 0; slot < kSlotCount; ++slot) keys[slot] = FSlots.ProjRecs[slot].ProjSearch.toStdString();
   for (int slot = kSlotCount - 1; slot >= 0; --slot) {
     FSlots.CurrentSlot = slot;
-    FProjects->CloseProjFiles();
+    if (!FProjects->CloseProjFiles()) return false;
   }
   WriteProjectLoad(FConfig.MainIni, keys, OpenProj);
+  return true;
 }
 
 }  // namespace zarvo

@@ -11,7 +11,7 @@ namespace zarvo {
 void TZarvoMainForm::SystemAdminClick() {
   FMessages->HideError();
   // Closing writes "ProjectLoad", from which the projects reopen.
-  CloseAllProjects();
+  if (!CloseAllProjects()) return;
   if (TProjectAdmin* admin = FProjects->ProjectAdmin) admin->curProjN.clear();
   {
     TSysAdmin dialog(FToolchain.ControlIni, FConfig.MainIni, FConfig.HomePath, FConfig.Options, this);

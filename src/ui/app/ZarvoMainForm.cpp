@@ -163,7 +163,11 @@ void TZarvoMainForm::closeEvent(QCloseEvent* event) {
   if (FFormClosing) return event->accept();
   if (!CloseQuery()) return event->ignore();
   FFormClosing = true;
-  CloseAllProjects();
+  if (!CloseAllProjects()) {
+    // A page with unsaved changes stays open: so does the window.
+    FFormClosing = false;
+    return event->ignore();
+  }
   event->accept();
 }
 

@@ -86,7 +86,9 @@ class TZarvoMainForm : public QMainWindow {
   void ReadIdeSettings();
   void RestoreWindowPlacement();
   void BuildHistory();
-  void CloseAllProjects();
+  // Writes the configuration and closes the slots; false when the user kept a page with
+  // unsaved changes open, and the projects from that one on stay.
+  bool CloseAllProjects();
   // The window's geometry as stored at exit: its normal bounds in whatever state.
   TWindowPlacement CurrentPlacement() const;
   // The control file and languages edited with the projects closed; they reopen afterwards.

@@ -61,8 +61,11 @@ TToolRun TToolRunner::Run(TTools ToolNum, const QString& Name, bool check, bool 
       run.allStepsRan = false;
       return run;
     }
-    // A step that did not run leaves nothing a build could count as its result.
-    if (!ExecTool(step.tool, command.program, owner.doWait, command.params, syntaxCheck)) run.allStepsRan = false;
+    // A step that did not run leaves nothing a build could count as its result; one the
+    // user stopped ends the chain.
+    const TStepEnd end = ExecStep(step.tool, command.program, owner.doWait, command.params, syntaxCheck);
+    if (end != TStepEnd::Ran) run.allStepsRan = false;
+    if (end == TStepEnd::Stopped) break;
     if (check && FMessages.CheckForErrors(Name, true)) {
       FWork.Slots.Slot().Messages.ToolErr = step.tool;
       run.stopped = true;
@@ -78,6 +81,11 @@ TToolRun TToolRunner::Run(TTools ToolNum, const QString& Name, bool check, bool 
 
 bool TToolRunner::ExecTool(TTools ToolNum, const std::string& Tool, bool doWait, const std::string& cmdParam,
                            bool syntaxCheck) {
+  return ExecStep(ToolNum, Tool, doWait, cmdParam, syntaxCheck) == TStepEnd::Ran;
+}
+
+TToolRunner::TStepEnd TToolRunner::ExecStep(TTools ToolNum, const std::string& Tool, bool doWait,
+                                            const std::string& cmdParam, bool syntaxCheck) {
   tProcesses& slot = ProcessList[static_cast<std::size_t>(ToolNum)];
   if (ToolNum == TTools::Compiler || ToolNum == TTools::OptimiserF || ToolNum == TTools::Optimiser) {
     // The optimiser's report of the last run would mislead once the sources changed.
@@ -95,22 +103,22 @@ bool TToolRunner::ExecTool(TTools ToolNum, const std::string& Tool, bool doWait,
       case TTools::RomSim:
         // The programmer takes new parameters while it runs.
         slot.ProcessParams = launch.params;
-        return false;
+        return TStepEnd::NotRun;
       case TTools::Simulator:
-        if (slot.ProcessParams == launch.params) return false;
+        if (slot.ProcessParams == launch.params) return TStepEnd::NotRun;
         StopPolitely(slot.pid);
         break;
       default:
         if (MessageDlgC(Q(StillRunningText(RoleOf(ToolNum).Tname)), TMsgDlgType::Warning,
                         QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
-          return false;
+          return TStepEnd::NotRun;
         break;
     }
   } else if (ToolNum == TTools::RomSim) {
     // An open programmer window takes the parameters instead of a new process.
     const QString text = Q(launch.params);
     const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    if (FAppComm.SendToWin(kProgrammerWindowClass, utf16, kProgrammerMessageKey)) return false;
+    if (FAppComm.SendToWin(kProgrammerWindowClass, utf16, kProgrammerMessageKey)) return TStepEnd::NotRun;
   }
 
   FMessages.HideError();
@@ -125,10 +133,11 @@ bool TToolRunner::ExecTool(TTools ToolNum, const std::string& Tool, bool doWait,
   QProcess process;
   PrepareProcess(process, launch.command.program, launch.command.arguments, QDir::currentPath());
   bool started = false;
+  bool stopped = false;
   if (doWait) {
     process.start();
     started = process.waitForStarted();
-    if (started) WaitForTool(process, QString::fromLatin1(RoleOf(ToolNum).Tname));
+    if (started) stopped = WaitForTool(process, QString::fromLatin1(RoleOf(ToolNum).Tname)) == TToolEnd::Stopped;
   } else {
     started = process.startDetached(&slot.pid);
     if (started) slot.ProcessParams = launch.params;
@@ -136,12 +145,13 @@ bool TToolRunner::ExecTool(TTools ToolNum, const std::string& Tool, bool doWait,
   if (!started) {
     slot.pid = 0;
     MessageDlgC(Q(ExecutionFailedText(Tool)), TMsgDlgType::Error, QMessageBox::Ok);
-    return false;
+    return TStepEnd::NotRun;
   }
   FWork.Window->activateWindow();
   QApplication::processEvents();
   QApplication::processEvents();
-  return true;
+  // A tool the user stopped did not finish its step.
+  return stopped ? TStepEnd::Stopped : TStepEnd::Ran;
 }
 
 void TToolRunner::StartWizz(const QString& FName, const QString& AppName) {

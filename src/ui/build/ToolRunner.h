@@ -56,6 +56,10 @@ class TToolRunner : public QObject {
   void RunningChanged(bool running);
 
  private:
+  enum class TStepEnd { Ran, NotRun, Stopped };
+  TStepEnd ExecStep(TTools ToolNum, const std::string& Tool, bool doWait, const std::string& cmdParam,
+                    bool syntaxCheck);
+
   TWorkspace FWork;
   IEditorPages& FPages;
   IMessages& FMessages;

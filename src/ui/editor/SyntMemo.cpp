@@ -320,6 +320,12 @@ QString TSyntMemo::HelpKeyword() const {
   return (!word.isEmpty() && TokenTypeAt(line, index) == tkDirective) ? QStringLiteral("$") + word : word;
 }
 
+int TSyntMemo::LineTextLength(int line) const {
+  QString content = text(line);
+  while (content.endsWith(QLatin1Char('\n')) || content.endsWith(QLatin1Char('\r'))) content.chop(1);
+  return static_cast<int>(content.size());
+}
+
 int TSyntMemo::CaretLine() const {
   int line = 0, index = 0;
   getCursorPosition(&line, &index);

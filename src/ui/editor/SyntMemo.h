@@ -78,6 +78,8 @@ class TSyntMemo : public QsciScintilla {
   // the page has no syntax lexer.
   int TokenTypeAt(int line, int index) const;
   int CaretLine() const;
+  // The characters of a line without its line break.
+  int LineTextLength(int line) const;
   // The line and character column under a point of the text area; beyond a line's end
   // the column counts blanks. False over the margins and below the last line.
   bool TextColumnAt(QPoint at, int& line, int& column) const;

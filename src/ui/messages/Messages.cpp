@@ -104,13 +104,17 @@ bool TMessages::AcceptMessage(const TCompilerMessage& message, bool JumpTo) {
     }
     if (!FPages.HaveEditor()) return false;
     TSyntMemo* editor = FPages.CurEditor();
-    editor->setCursorPosition(message.Line, message.Column);
+    // The numbers are the file's word: where they point past the text, the caret stops at
+    // its end, and what a message costs never depends on them.
+    const int line = std::clamp(message.Line, 0, std::max(0, editor->lines() - 1));
+    const int column = std::clamp(message.Column, 0, editor->LineTextLength(line));
+    editor->setCursorPosition(line, column);
     editor->SendScintilla(QsciScintillaBase::SCI_VERTICALCENTRECARET);
     if (message.countsAsWarning()) list.CountWarning();
     editor->SetError(place, message.soft());
     if (JumpTo) {
-      editor->setFirstVisibleLine(std::max(1, message.Line - 4));
-      editor->setCursorPosition(message.Line, message.Column);
+      editor->setFirstVisibleLine(std::max(1, line - 4));
+      editor->setCursorPosition(line, column);
     }
   }
   const std::string row = ListRowText(message);

@@ -335,6 +335,49 @@ void TEditorPages::SaveEditorFiles(bool confirm, bool SaveAs) {
   }
 }
 
+bool TEditorPages::SaveForClose(bool confirm) {
+  TSyntMemo* previous = CurEditor();
+  QTabWidget* pages = FWork.Slots.EditorsPageCtrl();
+  const auto restore = [&] {
+    if (previous && pages->indexOf(previous->TabSheet()) >= 0) {
+      pages->setCurrentWidget(previous->TabSheet());
+      SetCurEditor(previous);
+    }
+  };
+  for (int i = 0; i < pages->count(); ++i) {
+    TSyntMemo* editor = GetEditor(i);
+    if (!editor || !editor->isModified()) continue;
+    // "No" to the question is the user's own choice to let the changes go.
+    if (confirm && MessageDlgC(QStringLiteral("Confirm save editor file:\r\n%1").arg(NameOnly(editor->FileName())),
+                               TMsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+      continue;
+    pages->setCurrentIndex(i);
+    SetCurEditor(editor);
+    const std::string name = editor->FileName().toStdString();
+    bool saved = IsNoName(name) || IsReadOnlyOnDisk(name) ? SaveEditorAs(editor) : editor->SaveToFile();
+    // A page is closed with its text unsaved only when the user says so.
+    while (!saved) {
+      const auto answer = MessageDlgC(
+          QStringLiteral("File %1\r\ncould not be saved.\r\nRetry, save it elsewhere, discard the changes, or cancel "
+                         "closing?")
+              .arg(editor->FileName()),
+          TMsgDlgType::Warning, QMessageBox::Cancel | QMessageBox::Retry | QMessageBox::Save | QMessageBox::Discard);
+      if (answer == QMessageBox::Discard) break;
+      if (answer == QMessageBox::Retry)
+        saved = editor->SaveToFile();
+      else if (answer == QMessageBox::Save)
+        saved = SaveEditorAs(editor);
+      else {
+        restore();
+        return false;
+      }
+    }
+    if (saved) editor->setModified(false);
+  }
+  restore();
+  return true;
+}
+
 void TEditorPages::SaveAllProjects(bool confirm) {
   const int current = FWork.Slots.CurrentSlot;
   for (int slot = 0; slot < kSlotCount; ++slot) {

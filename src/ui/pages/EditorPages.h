@@ -31,6 +31,7 @@ class TEditorPages : public QObject, public IEditorPages {
   bool OpenAFile(const QString& FName, bool create, bool ReadOnly) override;
   bool SaveEditor(TSyntMemo* editor) override;
   void SaveEditorFiles(bool confirm, bool SaveAs) override;
+  bool SaveForClose(bool confirm) override;
   void SaveAllProjects(bool confirm) override;
   void RefreshFiles(bool autoReload) override;
   void UpdateButtons() override;

@@ -29,7 +29,8 @@ void TEditorPages::RefreshFiles(bool autoReload) {
       const int64_t onDisk = FileDateOf(file);
       // A deleted file reads -1: asked about once, then recorded like any declined change.
       if (onDisk == editor->RecordedFileTime()) continue;
-      if (!autoReload) {
+      // A page with unsaved edits is never reloaded without asking, whoever asks for the check.
+      if (!autoReload || editor->isModified()) {
         const auto answer = MessageDlgC(
             QStringLiteral("File Date/Time\r%1\r+ has changed! Reload File?").arg(QString::fromStdString(FileNameOf(file))),
             TMsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::Cancel);

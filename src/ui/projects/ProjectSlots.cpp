@@ -201,11 +201,11 @@ void TProjectSlots::SaveProject() {
   slot.ProjectIni->Apply(batch);
 }
 
-void TProjectSlots::CloseProjFiles() {
+bool TProjectSlots::CloseProjFiles() {
   tProjRec& slot = FWork.Slots.Slot();
-  if (slot.ProjName.isEmpty()) return;
+  if (slot.ProjName.isEmpty()) return true;
   SaveProject();
-  FPages.SaveEditorFiles(FWork.Config.Options.AutoVersion ? false : FWork.Config.Options.SaveConfirm, true);
+  if (!FPages.SaveForClose(FWork.Config.Options.AutoVersion ? false : FWork.Config.Options.SaveConfirm)) return false;
   FWork.Slots.closing = true;
   FPages.DropAllPages();
   slot.ResetIdentity();
@@ -216,6 +216,7 @@ void TProjectSlots::CloseProjFiles() {
   FWork.Window->setWindowTitle(QStringLiteral("Norvik Zarvo32 []"));
   FWork.Slots.closing = false;
   FPages.UpdateButtons();
+  return true;
 }
 
 void TProjectSlots::CloseAllExceptActual() {
@@ -225,7 +226,8 @@ void TProjectSlots::CloseAllExceptActual() {
     if (slot == active) continue;
     FProjPageControl->setCurrentIndex(slot);
     FWork.Slots.CurrentSlot = slot;
-    CloseProjFiles();
+    // A page the user keeps open keeps its project and the rest open too.
+    if (!CloseProjFiles()) break;
   }
   FProjPageControl->setCurrentIndex(active);
   FWork.Slots.CurrentSlot = active;

@@ -30,7 +30,8 @@ class TProjectSlots : public QObject {
   // which must be empty.
   void LoadProject(const QString& name, QChar page, bool sample);
   void SaveProject();
-  void CloseProjFiles();
+  // False when a page with unsaved changes is kept open: the project stays.
+  bool CloseProjFiles();
   void CloseAllExceptActual();
   void ProjPageControlChange();
   // Moves the slot of project tab `from` to position `to`; the slots between shift by one.

@@ -89,7 +89,7 @@ void TProjectSlots::ShowProjectAdmin(TAdminUse use) {
   }
   QChar lastPage = admin.CurPage();
   FMessages.HideError();
-  CloseProjFiles();
+  if (!CloseProjFiles()) return;
   admin.Changed = false;
   admin.CreateProj = use == TAdminUse::Create;
 
@@ -158,7 +158,7 @@ void TProjectSlots::ClickOpenSampleProj() { ShowProjectAdmin(TAdminUse::Samples)
 void TProjectSlots::NewProject1Click() { ShowProjectAdmin(TAdminUse::Create); }
 
 void TProjectSlots::HistoryClick(QAction* item) {
-  CloseProjFiles();
+  if (!CloseProjFiles()) return;
   // The menu shows "&" doubled; a single one marks the accelerator.
   QString name = item->text();
   name.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));

@@ -53,20 +53,34 @@ void StopPolitely(qint64 pid) {
   if (platform::IsProcessRunning(pid)) platform::StopProcessGroup(pid, platform::TStop::Force);
 }
 
-void WaitForTool(QProcess& process, const QString& name, int pollMilliseconds) {
+TToolEnd WaitForTool(QProcess& process, const QString& name, int pollMilliseconds) {
   TWaitFilter filter;
   qApp->installEventFilter(&filter);
-  while (!process.waitForFinished(pollMilliseconds)) {
+  const qint64 pid = process.processId();
+  QElapsedTimer stopping;  // runs once the user chose to stop the tool
+  // The loop asks the process's state: a process that ended answers every wait with false.
+  while (process.state() != QProcess::NotRunning) {
+    process.waitForFinished(pollMilliseconds);
     QApplication::processEvents();
+    if (stopping.isValid()) {
+      // Asked to end; one that does not within the grace period is ended.
+      if (stopping.elapsed() > kGraceMilliseconds) platform::StopProcessGroup(pid, platform::TStop::Force);
+      continue;
+    }
     if (!filter.escPressed) continue;
     filter.escPressed = false;
     qApp->removeEventFilter(&filter);
     const auto answer = MessageDlgC(QStringLiteral("%1\r is still running.\rStop it?").arg(name),
                                     TMsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::No);
     qApp->installEventFilter(&filter);
-    if (answer == QMessageBox::Yes) StopPolitely(&process);
+    if (answer != QMessageBox::Yes) continue;
+    platform::StopProcessGroup(pid, platform::TStop::Ask);
+    stopping.start();
   }
   qApp->removeEventFilter(&filter);
+  // The group may hold what the tool started and left behind.
+  if (stopping.isValid()) platform::StopProcessGroup(pid, platform::TStop::Force);
+  return stopping.isValid() ? TToolEnd::Stopped : TToolEnd::Ended;
 }
 
 void PrepareProcess(QProcess& process, const std::string& program, const std::vector<std::string>& arguments,

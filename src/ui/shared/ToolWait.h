@@ -9,8 +9,10 @@ class QProcess;
 
 namespace zarvo {
 
+enum class TToolEnd { Ended, Stopped };
 // Polls the process every pollMilliseconds until it ends; name is shown in the question.
-void WaitForTool(QProcess& process, const QString& name, int pollMilliseconds = 100);
+// Stopped: the user stopped it (with the processes it started).
+TToolEnd WaitForTool(QProcess& process, const QString& name, int pollMilliseconds = 100);
 // Asks the process and the processes it started to end, and kills them when they have not
 // ended after a grace period.
 void StopPolitely(QProcess* process);

@@ -25,6 +25,10 @@ class IEditorPages {
   // Saves one page; false when it was not saved.
   virtual bool SaveEditor(TSyntMemo* editor) = 0;
   virtual void SaveEditorFiles(bool confirm, bool SaveAs) = 0;
+  // Before the current slot's pages close: every modified page is saved, or the user lets
+  // its changes go (the question, or "Discard" after a failed save). False: the user chose
+  // to keep the pages open.
+  virtual bool SaveForClose(bool confirm) = 0;
   virtual void SaveAllProjects(bool confirm) = 0;
   // Pages whose files changed on disk are reloaded (after asking unless autoReload).
   virtual void RefreshFiles(bool autoReload) = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/projects/DateTimes.h"
+#include "core/settings/IdeConfiguration.h"
 #include "core/settings/IniEditor.h"
 #include "core/symbols/SymbolTables.h"
 #include "core/toolchain/MessageList.h"
@@ -21,7 +22,7 @@ namespace zarvo {
 
 class TSyntMemo;
 
-inline constexpr int kSlotCount = 4;
+inline constexpr int kSlotCount = kProjectSlots;
 
 // The four tree places of a slot, one per sheet of the left panel.
 enum TTreeKind { TreeSystem = 0, TreeProject = 1, TreeUnit = 2, TreeLocal = 3 };

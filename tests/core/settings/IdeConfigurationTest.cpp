@@ -71,6 +71,21 @@ TEST(IdeConfiguration, ProjectLoadNumbersOpenSlotsWithoutGaps) {
   EXPECT_EQ(ini.ReadStr(kProjectLoadSection, "3", ""), "A|older");
 }
 
+// The count in the file is a claim, not a loop bound: no more keys than there are slots.
+TEST(IdeConfiguration, ProjectLoadReadsNoMoreThanTheSlots) {
+  struct Case { const char* files; std::size_t keys; };
+  const Case cases[] = {{"2147483647", 4}, {"10000000", 4}, {"3", 3}, {"-5", 0}, {"x", 0}};
+  for (const Case& c : cases) {
+    testing::TempFolder home;
+    home.Write("Zarvo32.ini", std::string("[ProjectLoad]\nFiles=") + c.files + "\n0=A|a\n1=A|b\n2=A|c\n3=A|d\n4=A|e\n");
+    TIniEditor ini;
+    ini.SetFileLocation(TFileLocation::PathInFileName);
+    ini.SetFileName(home.File("Zarvo32.ini"));
+    int openProj = -1;
+    EXPECT_EQ(ReadProjectLoad(ini, openProj).size(), c.keys) << c.files;
+  }
+}
+
 TEST(EditorOptions, DefaultsWithoutAFileAndRoundTrip) {
   testing::TempFolder home;
   TIniEditor ini;

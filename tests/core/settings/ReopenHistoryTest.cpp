@@ -48,6 +48,32 @@ TEST(ReopenHistory, CarriesTheOldHistoryOverAndDropsExamples) {
   EXPECT_EQ(old, TStringList{"XY|Stays"});
 }
 
+// A history of any length is read in one pass and keeps as many projects as it writes.
+TEST(ReopenHistory, AHugeOldHistoryIsCarriedOverUpToTheLimitInOrder) {
+  testing::TempFolder folder;
+  std::string text = "[History]\n";
+  for (int i = 0; i < 20000; ++i) text += "B|P" + std::to_string(i) + "=\n";
+  text += "[History_VOZeza]\nA|First=\nVOZeza|Demo=\nA|First=\n";
+  folder.Write("Zarvo32.ini", text);
+  TIniEditor ini;
+  ini.SetFileLocation(TFileLocation::PathInFileName);
+  ini.SetFileName(folder.File("Zarvo32.ini"));
+
+  const TStringList history = CleanHistory(ini);
+
+  ASSERT_EQ(history.size(), kHistoryWriteLimit);
+  EXPECT_EQ(history[0], "A|First");
+  EXPECT_EQ(history[1], "B|P0");
+  EXPECT_EQ(history.back(), "B|P" + std::to_string(kHistoryWriteLimit - 2));
+  TStringList stored, old;
+  ini.ReadSection(kHistorySection, stored);
+  ini.ReadSection(kOldHistorySection, old);
+  EXPECT_EQ(stored, history);
+  EXPECT_TRUE(old.empty());
+  // A second start finds nothing to change and the same history.
+  EXPECT_EQ(CleanHistory(ini), history);
+}
+
 TEST(ReopenHistory, WritesAtMostSixtyEntriesInOrder) {
   testing::TempFolder folder;
   TIniEditor ini;

@@ -133,7 +133,8 @@ class MainWindowTest : public QObject {
     {
       auto form = StartMainWindow();
     QVERIFY(!form->first);
-      QCOMPARE(form->Projects().HistList.size(), 76);  // 75 kept, the old "B" carried over, the example gone
+      // The history keeps as many projects as it writes: the first 60, the example gone.
+      QCOMPARE(form->Projects().HistList.size(), 60);
       QVERIFY(form->ReopenMenu->isEnabled());
       QCOMPARE(form->ReopenMenu->actions().size(), 10);
       form->setGeometry(40, 50, 900, 650);

@@ -144,6 +144,26 @@ class EditorPagesTest : public QObject {
     QVERIFY(!editor->isModified());
   }
 
+  // Saving another page checks every page against the disk; one with unsaved edits asks
+  // first instead of being reloaded quietly.
+  void aModifiedPageIsNeverReloadedWithoutAsking() {
+    home->Write(QStringLiteral("b.pas"), "program b;\nbegin\nend.\n");
+    QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
+    TSyntMemo* edited = form->CurEditor();
+    edited->insert(QStringLiteral("{ unsaved }"));
+    QVERIFY(edited->isModified());
+    QVERIFY(form->Pages().OpenAFile(home->File("b.pas"), false, false));
+    form->CurEditor()->insert(QStringLiteral(" "));
+    home->Write(QStringLiteral("a.pas"), "program changed elsewhere;\n");
+    std::filesystem::last_write_time(home->File("a.pas").toStdString(),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    boxes->answer = QMessageBox::Cancel;
+    QVERIFY(form->Pages().SaveClick());
+    QCOMPARE(boxes->texts, QStringList{QStringLiteral("File Date/Time\ra.pas\r+ has changed! Reload File?")});
+    QVERIFY(edited->text().startsWith(QStringLiteral("{ unsaved }")));
+    QVERIFY(edited->isModified());
+  }
+
   void aPageLockedForEditingStaysLockedThroughAReload() {
     QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
     TSyntMemo* editor = form->CurEditor();

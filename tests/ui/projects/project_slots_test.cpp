@@ -86,6 +86,35 @@ class ProjectSlotsTest : public QObject {
     QCOMPARE(QString::fromStdString(form->Toolchain().LangDict.GetFileExt()), QStringLiteral(".PAS"));
   }
 
+  // Closing the window saves every page; one whose save fails (here a folder stands where
+  // its file was, which defeats even root) keeps the window open until the user discards it.
+  void aPageThatCannotBeSavedKeepsTheWindowOpenUntilTheUserLetsItGo() {
+    form->Projects().LoadProject("blinky", 'A', false);
+    TSyntMemo* lib = form->Pages().GetEditor(1);
+    lib->insert(QStringLiteral("{ keep me }"));
+    QVERIFY(QFile::remove(home->File("blinky/lib.pas")));
+    QVERIFY(QDir(home->Path()).mkpath("blinky/lib.pas"));
+    QList<QMessageBox::StandardButton> answers = {QMessageBox::Retry, QMessageBox::Cancel};
+    QStringList failures;
+    SetMessagePresenter([&](const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
+      if (!text.contains(QStringLiteral("could not be saved"))) return QMessageBox::Yes;
+      failures << text;
+      return answers.isEmpty() ? QMessageBox::Discard : answers.takeFirst();
+    });
+    QVERIFY(!form->close());
+    QCOMPARE(failures.size(), 2);  // retried once, then the close was cancelled
+    QVERIFY(failures.front().contains(home->File("blinky/lib.pas")));
+    QVERIFY(form->Slot().IsOpen);
+    QCOMPARE(form->EditorsPageCtrl()->count(), 2);
+    QVERIFY(lib->isModified());
+    QVERIFY(lib->text().contains(QStringLiteral("{ keep me }")));
+
+    // Only an explicit discard lets the text go.
+    QVERIFY(form->close());
+    QCOMPARE(failures.size(), 3);
+    QVERIFY(!form->Slot().IsOpen);
+  }
+
   void closingSavesPagesAndWorkingTime() {
     form->Projects().LoadProject("blinky", 'A', false);
     form->Pages().GetEditor(0)->setCursorPosition(3, 0);

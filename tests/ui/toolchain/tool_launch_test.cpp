@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QProcess>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <memory>
 
@@ -109,6 +112,23 @@ class ToolLaunchTest : public QObject {
     QCOMPARE(editor->GetErrorCount(), 0);
   }
 
+  // Numbers past the text put the caret at its end; the message is listed and marked.
+  void aMessageWithHugeNumbersStopsAtTheEndOfTheText() {
+    const QByteArray file = home->File("blinky/blinky.pas").toUtf8();
+    home->Write("blinky/errors.txt", file + "*0,2147483647# : Error: col\n" + file + "*2147483647,5# : Error: line\n");
+    QVERIFY(!form->Runner().Run(TTools::Compiler, "Compiler", true).Clean());
+    QCOMPARE(form->Messages().ErrorBox->count(), 2);
+    TSyntMemo* editor = form->CurEditor();
+    QCOMPARE(editor->GetErrorCount(), 2);
+    form->Messages().GetNextError(0);
+    int line = -1, column = -1;
+    editor->getCursorPosition(&line, &column);
+    QCOMPARE(line, 0);
+    QCOMPARE(column, int(QStringLiteral("program blinky;").size()));
+    form->Messages().GetNextError(1);
+    QCOMPARE(editor->CaretLine(), editor->lines() - 1);
+  }
+
   void unusedHintsWithoutAPageToShowThemStayWithinTheList() {
     QByteArray hints;
     for (int i = 0; i < 40; ++i) hints += home->File("blinky/gone.pas").toUtf8() + "*1,1# : Information: x never used\n";
@@ -160,6 +180,30 @@ class ToolLaunchTest : public QObject {
     // Both copies run: the first is not killed by starting the second.
     QTest::qWait(200);
     QCOMPARE(SlowRunning(), 2);
+  }
+
+  // A compiler that hangs, stopped with Esc: the wait ends, the step counts as failed, the
+  // chain goes no further, and what the tool started is gone too.
+  void aHungToolStoppedWithEscEndsTheWaitWithEverythingItStarted() {
+    WriteScript("compiler.sh", "sleep 997\n");
+    boxes->answer = QMessageBox::Yes;
+    QTimer::singleShot(300, form.get(), [this] { QTest::keyClick(form.get(), Qt::Key_Escape); });
+    QElapsedTimer clock;
+    clock.start();
+    const TToolRun run = form->Runner().Run(TTools::PostProc, "PostProcessor", true);
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(!run.allStepsRan);
+    QVERIFY(!run.Clean());
+    QCOMPARE(Ran(), QString());  // the optimiser and assembler steps never ran
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY(boxes->texts.front().contains(QStringLiteral("is still running.\rStop it?")));
+    QProcess count;
+    count.start("pgrep", {"-f", "sleep 997"});
+    count.waitForFinished();
+    QCOMPARE(count.readAllStandardOutput().trimmed(), QByteArray());
+    // The window takes input again.
+    QVERIFY(!form->Runner().isCompiling());
+    QVERIFY(form->ToolBar2->isEnabled());
   }
 
   void aToolLeftRunningOutlivesTheWindow() {
