@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +10,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -44,6 +46,45 @@ fs::path TemporaryName(const fs::path& target, int attempt) {
   return name;
 }
 
+// The writer of a temporary file of ours is gone: no process has its id any more.
+bool WriterIsGone(unsigned long pid) {
+#ifdef _WIN32
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+  if (!process) return GetLastError() == ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  const bool gone = GetExitCodeProcess(process, &code) && code != STILL_ACTIVE;
+  CloseHandle(process);
+  return gone;
+#else
+  return pid > 0 && pid <= 0x7fffffffUL && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+#endif
+}
+
+// The writer's process id in a name TemporaryName made (".a.pas.4711-0.tmp"); 0 otherwise.
+unsigned long WriterOf(const std::string& name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (name.size() < 8 || name[0] != '.' || name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0) return 0;
+  const std::string stem = name.substr(0, name.size() - kEnd.size());
+  const auto dash = stem.rfind('-');
+  const auto dot = stem.rfind('.', dash);
+  if (dash == std::string::npos || dot == std::string::npos || dot == 0) return 0;
+  const std::string pid = stem.substr(dot + 1, dash - dot - 1), attempt = stem.substr(dash + 1);
+  const auto digits = [](const std::string& text) {
+    return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return digits(pid) && digits(attempt) ? std::stoul(pid) : 0;
+}
+
+// What an interrupted write of ours left in the folder, once its writer is gone.
+void RemoveStaleTemporaries(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const unsigned long writer = WriterOf(it->path().filename().string());
+    std::error_code ignored;
+    if (writer != 0 && WriterIsGone(writer) && it->is_regular_file(ignored)) fs::remove(it->path(), ignored);
+  }
+}
+
 #ifdef _WIN32
 bool WriteThroughTemporary(const fs::path& target, std::string_view bytes) {
   const DWORD attributes = GetFileAttributesW(target.c_str());
@@ -66,6 +107,7 @@ bool WriteThroughTemporary(const fs::path& target, std::string_view bytes) {
   ok = ok && MoveFileExW(temp.c_str(), target.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!ok) DeleteFileW(temp.c_str());
+  if (ok) RemoveStaleTemporaries(target.has_parent_path() ? target.parent_path() : fs::path("."));
   return ok;
 }
 #else
@@ -113,7 +155,9 @@ bool WriteThroughTemporary(const fs::path& target, std::string_view bytes) {
     unlink(temp.c_str());
     return false;
   }
-  SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  SyncFolder(folder);
+  RemoveStaleTemporaries(folder);
   return true;
 }
 #endif

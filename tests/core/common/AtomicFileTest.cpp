@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/FolderChecks.h"
 #include "support/TempFolder.h"
@@ -32,6 +33,20 @@ TEST(AtomicFileTest, ReplacesContentAndKeepsPermissionBits) {
   EXPECT_EQ(folder.Read("a.ini"), "new");
   EXPECT_EQ(ModeOf(path), 0640u);
   EXPECT_EQ(NamesIn(folder.Path()), TNames{"a.ini"});
+}
+
+// A write clears what interrupted writes of ours left in its folder, once their writers are
+// gone; a living writer's file and anything else stay.
+TEST(AtomicFileTest, StaleTemporariesOfGoneWritersAreRemoved) {
+  TempFolder folder;
+  const std::string alive = ".b.pas." + std::to_string(getpid()) + "-0.tmp";
+  for (const std::string& name : {std::string(".a.pas.2147483646-0.tmp"), std::string(".Zarvo32.ini.2147483645-3.tmp"),
+                                  alive, std::string(".c.pas.1-0.tmp"), std::string(".notes.tmp"),
+                                  std::string("d.pas.2147483646-0.tmp"), std::string(".e.pas.x-0.tmp")})
+    folder.Write(name, "partial");
+  ASSERT_TRUE(WriteFileAtomically(folder.File("a.pas"), "whole"));
+  EXPECT_EQ(NamesIn(folder.Path()), (TNames{alive, ".c.pas.1-0.tmp", ".e.pas.x-0.tmp", ".notes.tmp", "a.pas",
+                                            "d.pas.2147483646-0.tmp"}));
 }
 
 TEST(AtomicFileTest, CreatesAMissingFile) {
