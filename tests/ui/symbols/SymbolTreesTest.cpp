@@ -543,4 +543,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "symbol_trees_test.moc"
+#include "SymbolTreesTest.moc"

@@ -253,4 +253,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "editor_pages_test.moc"
+#include "EditorPagesTest.moc"

@@ -22,7 +22,7 @@
 
 using namespace zarvo;
 
-class MainWindowTest : public QObject {
+class ZarvoMainFormTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<testing::TestHome> home;
@@ -229,8 +229,8 @@ class MainWindowTest : public QObject {
 
 int main(int argc, char** argv) {
   TZarvoApplication app(argc, argv);
-  MainWindowTest test;
+  ZarvoMainFormTest test;
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "main_window_test.moc"
+#include "ZarvoMainFormTest.moc"

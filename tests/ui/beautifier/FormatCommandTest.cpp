@@ -151,4 +151,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "format_command_test.moc"
+#include "FormatCommandTest.moc"

@@ -657,4 +657,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "project_admin_test.moc"
+#include "ProjectAdminTest.moc"

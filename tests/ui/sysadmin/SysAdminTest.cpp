@@ -524,4 +524,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "sys_admin_test.moc"
+#include "SysAdminTest.moc"

@@ -19,7 +19,7 @@
 
 using namespace zarvo;
 
-class ToolLaunchTest : public QObject {
+class ToolRunnerTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<testing::TestHome> home;
@@ -173,8 +173,8 @@ class ToolLaunchTest : public QObject {
 
 int main(int argc, char** argv) {
   TZarvoApplication app(argc, argv);
-  ToolLaunchTest test;
+  ToolRunnerTest test;
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "tool_launch_test.moc"
+#include "ToolRunnerTest.moc"

@@ -187,4 +187,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "build_commands_test.moc"
+#include "BuildCommandsTest.moc"

@@ -79,4 +79,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "exec_exe_test.moc"
+#include "ExecExeTest.moc"

@@ -150,4 +150,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "build_road_test.moc"
+#include "BuildRoadTest.moc"

@@ -46,4 +46,4 @@ class SingleInstanceTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)
-#include "single_instance_test.moc"
+#include "SingleInstanceTest.moc"

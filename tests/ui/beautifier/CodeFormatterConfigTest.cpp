@@ -379,4 +379,4 @@ class CodeFormatterConfigTest : public QObject {
 };
 
 QTEST_MAIN(CodeFormatterConfigTest)
-#include "CodeFormatterConfig_test.moc"
+#include "CodeFormatterConfigTest.moc"
