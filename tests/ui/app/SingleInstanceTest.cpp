@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "TestHome.h"
+#include "support/TestHome.h"
 
 class SingleInstanceTest : public QObject {
   Q_OBJECT

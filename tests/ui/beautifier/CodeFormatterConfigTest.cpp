@@ -17,10 +17,10 @@
 #include <memory>
 #include <vector>
 
-#include "ModalDialogs.h"
-#include "TestHome.h"
+#include "support/MessageAnswers.h"
+#include "support/ModalDialogs.h"
+#include "support/TestHome.h"
 #include "ui/shared/FileDialogs.h"
-#include "ui/shared/MessageDlg.h"
 #include "core/beautifier/BeautifierSettings.h"
 #include "ui/beautifier/BeautifierSetup.h"
 #include "ui/beautifier/CodeFormatterConfig.h"
@@ -160,8 +160,7 @@ class CodeFormatterConfigTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<testing::TestHome> home;
-  QStringList messages;
-  QList<QMessageBox::StandardButton> answers;  // the boxes' answers in turn; Yes when none is left
+  std::unique_ptr<testing::MessageAnswers> boxes;  // Yes once boxes->answers, the answers in turn, run out
   QStringList chooserTitles;
   QStringList savePresets;
   QStringList chosenFiles;  // what the file choosers answer in turn; cancelled when none is left
@@ -169,15 +168,11 @@ class CodeFormatterConfigTest : public QObject {
  private slots:
   void init() {
     home = std::make_unique<testing::TestHome>();
-    messages.clear();
-    answers.clear();
+    boxes = std::make_unique<testing::MessageAnswers>();
+    boxes->answer = QMessageBox::Yes;
     chooserTitles.clear();
     savePresets.clear();
     chosenFiles.clear();
-    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
-      messages << text;
-      return answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
-    });
     SetDialogAnswers({[this](const QString& title) {
                         chooserTitles << title;
                         return chosenFiles.isEmpty() ? QStringList() : QStringList{chosenFiles.takeFirst()};
@@ -190,7 +185,10 @@ class CodeFormatterConfigTest : public QObject {
                       {}});
   }
 
-  void cleanup() { home.reset(); }
+  void cleanup() {
+    boxes.reset();
+    home.reset();
+  }
 
   void controlsShowTheGivenSettings() {
     for (const TField& field : Fields()) {
@@ -288,7 +286,7 @@ class CodeFormatterConfigTest : public QObject {
     dialog.SetData(Given());
     Action(dialog.mResetTo, "<default>")->trigger();
     QCOMPARE(Describe(dialog.GetData()), Describe(S()));
-    QVERIFY(messages.isEmpty());
+    QVERIFY(boxes->texts.isEmpty());
   }
 
   void missingNamedConfigurationIsReported() {
@@ -296,7 +294,7 @@ class CodeFormatterConfigTest : public QObject {
     TfmCodeFormatterConfig dialog(Given(), nullptr);
     QVERIFY(QFile::remove(home->File("BeautiGnu.ini")));
     Action(dialog.mResetTo, "Gnu")->trigger();
-    QCOMPARE(messages, QStringList{"Could not read default configuration Gnu."});
+    QCOMPARE(boxes->texts, QStringList{"Could not read default configuration Gnu."});
     QCOMPARE(Describe(dialog.GetData()), Describe(Given()));
   }
 
@@ -306,7 +304,7 @@ class CodeFormatterConfigTest : public QObject {
     chosenFiles = {file};
     Action(source.pmMain, "Export ...")->trigger();
     QCOMPARE(savePresets, QStringList{"Beauti.ini"});
-    QVERIFY(messages.isEmpty());  // a new file needs no question
+    QVERIFY(boxes->texts.isEmpty());  // a new file needs no question
     QCOMPARE(Describe(ReadSettingsFile(file)), Describe(Given()));
 
     TfmCodeFormatterConfig target(S(), nullptr);
@@ -323,17 +321,17 @@ class CodeFormatterConfigTest : public QObject {
     home->Write("taken.ini", old);
     TfmCodeFormatterConfig dialog(Given(), nullptr);
 
-    answers = {QMessageBox::No};
+    boxes->answers = {QMessageBox::No};
     chosenFiles = {file};
     Action(dialog.pmMain, "Export ...")->trigger();
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.front().contains(file), qPrintable(messages.front()));
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY2(boxes->texts.front().contains(file), qPrintable(boxes->texts.front()));
     QCOMPARE(home->Read("taken.ini"), old);
 
-    answers = {QMessageBox::Yes};
+    boxes->answers = {QMessageBox::Yes};
     chosenFiles = {file};
     Action(dialog.pmMain, "Export ...")->trigger();
-    QCOMPARE(messages.size(), 2);
+    QCOMPARE(boxes->texts.size(), 2);
     QCOMPARE(Describe(ReadSettingsFile(file)), Describe(Given()));
   }
 

@@ -6,12 +6,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "MessageAnswers.h"
-#include "TestHome.h"
+#include "support/MainWindow.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "MainWindow.h"
 #include "ui/editor/KeyBindings.h"
 #include "ui/editor/KeyMappingDlg.h"
 #include "ui/editor/SyntMemo.h"
@@ -24,12 +22,9 @@
 
 using namespace zarvo;
 
-class EditorPagesTest : public QObject {
+class EditorPagesTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<TZarvoMainForm> form;
-  std::unique_ptr<testing::MessageAnswers> boxes;
   QStringList saveAnswers;  // what the save dialog answers, in turn ("" = cancelled)
   QStringList saveTitles;
 
@@ -42,10 +37,9 @@ class EditorPagesTest : public QObject {
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
+    SetUp();
     saveAnswers.clear();
     saveTitles.clear();
-    boxes = std::make_unique<testing::MessageAnswers>();
     boxes->answer = QMessageBox::Yes;
     SetDialogAnswers({{}, [this](const QString& title, const QString&) {
                         saveTitles << title;
@@ -53,16 +47,13 @@ class EditorPagesTest : public QObject {
                       },
                       {}});
     home->Write(QStringLiteral("a.pas"), "program a;\nbegin\nend.\n");
-    form = std::make_unique<TZarvoMainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+    QVERIFY(StartMainWindow());
   }
 
   void cleanup() {
     form.reset();
-    boxes.reset();
     SetDialogAnswers({});
-    home.reset();
+    TearDown();
   }
 
   void theSameFileTwiceActivatesItsTab() {

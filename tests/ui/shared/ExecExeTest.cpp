@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "TestHome.h"
+#include "support/TestHome.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "ui/shared/ExecExe.h"
 

@@ -16,10 +16,10 @@
 #include <functional>
 #include <memory>
 
-#include "ModalDialogs.h"
-#include "TestHome.h"
+#include "support/MessageAnswers.h"
+#include "support/ModalDialogs.h"
+#include "support/TestHome.h"
 #include "ui/shared/FileDialogs.h"
-#include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "core/settings/IniEditor.h"
 #include "ui/sysadmin/ErrDefDlg.h"
@@ -54,11 +54,10 @@ class SysAdminTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<testing::TestHome> home;
+  std::unique_ptr<testing::MessageAnswers> boxes;  // Yes once boxes->answers, the answers in turn, run out
   TIniEditor control;
   TIniEditor config;
   TEditorOptions options;
-  QStringList messages;
-  QList<QMessageBox::StandardButton> answers;  // the boxes' answers in turn; Yes when none is left
   QStringList chooserTitles;
   QStringList chosenFiles;  // what the file choosers answer in turn; cancelled when none is left
 
@@ -107,14 +106,10 @@ class SysAdminTest : public QObject {
     config.SetFileLocation(TFileLocation::PathInFileName);
     config.SetFileName(home->File(QStringLiteral("Zarvo32.ini")).toStdString());
     options = TEditorOptions();
-    messages.clear();
-    answers.clear();
+    boxes = std::make_unique<testing::MessageAnswers>();
+    boxes->answer = QMessageBox::Yes;
     chooserTitles.clear();
     chosenFiles.clear();
-    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
-      messages << text;
-      return answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
-    });
     SetDialogAnswers({[this](const QString& title) {
                         chooserTitles << title;
                         return chosenFiles.isEmpty() ? QStringList() : QStringList{chosenFiles.takeFirst()};
@@ -124,7 +119,7 @@ class SysAdminTest : public QObject {
   }
 
   void cleanup() {
-    SetMessagePresenter({});
+    boxes.reset();
     SetDialogAnswers({});
     home.reset();
   }
@@ -179,7 +174,7 @@ class SysAdminTest : public QObject {
     dialog->RomSimWait->click();
     QVERIFY(dialog->CtrlChanged);
     dialog->CtrlSaveBtn->click();
-    QVERIFY(messages.isEmpty());
+    QVERIFY(boxes->texts.isEmpty());
     QVERIFY(!dialog->CtrlChanged);
     const QByteArray saved = home->Read(QStringLiteral("VOZeza.Ctrl"));
     for (const char* line : {"Make=..\\make.exe\n", "Compiler=..\\Brisko\\comp.exe %Proj\n", "PostProc=\n",
@@ -265,9 +260,9 @@ class SysAdminTest : public QObject {
     dialog->ControlBoxClick(11);
     QCOMPARE(dialog->RowText(11), QStringLiteral("%Mp%Mb.err"));
 
-    answers = {QMessageBox::Yes};
+    boxes->answers = {QMessageBox::Yes};
     dialog->close();
-    QCOMPARE(messages, QStringList{"Control changed. Save?"});
+    QCOMPARE(boxes->texts, QStringList{"Control changed. Save?"});
     QCOMPARE(QString::fromUtf8(home->Read(QStringLiteral("VOZeza.Ctrl"))),
              QStringLiteral("[Controls]\n"
                             "Make=Tools/make.exe %Proj\nCompiler=\nMakeOpt=\nPostProc=\nSimulator=\nDebugger=\n"
@@ -286,9 +281,9 @@ class SysAdminTest : public QObject {
     dialog->ControlEdit->setText(QStringLiteral("sim.exe"));
     QTest::keyClick(dialog->ControlEdit, Qt::Key_Return);
     QCOMPARE(dialog->RowText(4), QStringLiteral("sim.exe"));
-    answers = {QMessageBox::No};
+    boxes->answers = {QMessageBox::No};
     dialog->close();
-    QCOMPARE(messages, QStringList{"Control changed. Save?"});
+    QCOMPARE(boxes->texts, QStringList{"Control changed. Save?"});
     QVERIFY(!QFile::exists(home->File(QStringLiteral("VOZeza.Ctrl"))));
   }
 
@@ -366,13 +361,13 @@ class SysAdminTest : public QObject {
       config.EraseSection("Languages");
       for (int k = 0; k < c.entries.size(); ++k)
         config.WriteStr("Languages", "Lang" + std::to_string(k + 1), c.entries[k].toStdString());
-      messages.clear();
+      boxes->texts.clear();
       auto dialog = Open();
       dialog->PageControl->setCurrentIndex(1);
       NewLanguage(*dialog, QLatin1String(c.name), QLatin1String(c.ext));
       QVERIFY(!dialog->NameField->isVisible());
       QVERIFY(!dialog->ExtField->isVisible());
-      QCOMPARE(messages, c.message ? QStringList{QLatin1String(c.message)} : QStringList());
+      QCOMPARE(boxes->texts, c.message ? QStringList{QLatin1String(c.message)} : QStringList());
       for (int k = 0; k < c.after.size(); ++k)
         QCOMPARE(QString::fromStdString(config.ReadStr("Languages", "Lang" + std::to_string(k + 1), "?")), c.after[k]);
       QCOMPARE(Items(dialog->LangBox).contains(QStringLiteral("Motor.asm")), c.message == nullptr);
@@ -404,9 +399,9 @@ class SysAdminTest : public QObject {
     Child(dialog.get(), "LoadBtn")->click();
     QCOMPARE(Items(dialog->SyntaxBox), QStringList{"ld"});
 
-    answers = {QMessageBox::No};
+    boxes->answers = {QMessageBox::No};
     Child(dialog.get(), "DeleteBtn")->click();
-    QCOMPARE(messages, QStringList{"Delete Language ?"});
+    QCOMPARE(boxes->texts, QStringList{"Delete Language ?"});
     QCOMPARE(dialog->LangBox->count(), 3);
 
     Child(dialog.get(), "DeleteBtn")->click();
@@ -486,16 +481,16 @@ class SysAdminTest : public QObject {
     QCOMPARE(Items(dialog->SyntaxBox), (QStringList{"begin", "end", "record"}));
 
     // Loading another language offers the changed one; No keeps the file as it was.
-    answers = {QMessageBox::No};
+    boxes->answers = {QMessageBox::No};
     Select(dialog->LangBox, QStringLiteral("Motor.asm"));
     Child(dialog.get(), "LoadBtn")->click();
-    QCOMPARE(messages, QStringList{"Language VOZeza.pas\rchanged. Save?"});
+    QCOMPARE(boxes->texts, QStringList{"Language VOZeza.pas\rchanged. Save?"});
     QCOMPARE(dialog->SyntaxBox->count(), 0);  // no file yet
     QCOMPARE(dialog->LangFName, H() + "Motor.asm.lng");
     QVERIFY(home->Read(QStringLiteral("VOZeza.pas.lng")).startsWith("var\n"));
 
     // Edited again and saved with the button: the lines sorted, the rest as it was read.
-    messages.clear();
+    boxes->texts.clear();
     emit dialog->LangBox->itemDoubleClicked(dialog->LangBox->item(0));
     dialog->ItemEdit->setText(QStringLiteral("begin"));
     dialog->ColourGrid[9]->click();
@@ -511,7 +506,7 @@ class SysAdminTest : public QObject {
     Select(dialog->SyntaxBox, QStringLiteral("end"));
     Child(dialog.get(), "DelBtn")->click();
     dialog->close();
-    QCOMPARE(messages, QStringList{"Language VOZeza.pas\rchanged. Save?"});
+    QCOMPARE(boxes->texts, QStringList{"Language VOZeza.pas\rchanged. Save?"});
     QCOMPARE(home->Read(QStringLiteral("VOZeza.pas.lng")),
              QByteArray("begin | 301990143\nrecord | 33587200 | old\nvar\n"));
     QCOMPARE(home->Read(QStringLiteral("VOZeza.Ctrl")), controlBefore);
