@@ -46,14 +46,9 @@ class TStandinFolders {
   std::string File(const std::string& name) const { return Proj() + name; }
   void Write(const std::string& name, const std::string& text) const {
     std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
-    std::ofstream(File(name), std::ios::binary) << text;
+    FTemp.Write("proj/" + name, text);
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Read(const std::string& name) const { return FTemp.Read("proj/" + name); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
 
   // A project "Demo.ppro" with the main file "Demo.pas" and the given units.
