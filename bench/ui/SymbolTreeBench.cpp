@@ -31,7 +31,8 @@ struct TSymbolFixture {
     TSymbolFileShape shape;
     shape.Identifiers = kIdentifiers;
     home.Write("big/big.u", QByteArray::fromStdString(GenerateSymbolFile(shape)));
-    home.Write("big/big.ppro", "[MainParams]\nMainFile=big.pas\n[Files]\nFile1=big.pas\nTopLine1=0\nCaretY1=0\nFile=big.pas\n");
+    home.Write("big/big.ppro",
+               "[MainParams]\nMainFile=big.pas\n[Files]\nFile1=big.pas\nTopLine1=0\nCaretY1=0\nFile=big.pas\n");
     home.Write("Zarvo32.ini", "[Projects_VOZeza]\nA|big={$i}big/big.ppro\n");
     form = testing::ShowMainWindow();
     form->Projects().LoadProject("big", 'A', false);

@@ -21,11 +21,9 @@
 
 using namespace zarvo;
 
-class ZarvoMainFormTest : public QObject {
+// Each test starts its own windows, some of them one after the other.
+class ZarvoMainFormTest : public zarvo::testing::UiFixture {
   Q_OBJECT
-
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<testing::MessageAnswers> boxes;
 
   TIniEditor Config() const {
     TIniEditor ini;
@@ -35,15 +33,9 @@ class ZarvoMainFormTest : public QObject {
   }
 
  private slots:
-  void init() {
-    home = std::make_unique<testing::TestHome>();
-    boxes = std::make_unique<testing::MessageAnswers>();
-  }
+  void init() { SetUp(); }
 
-  void cleanup() {
-    boxes.reset();
-    home.reset();
-  }
+  void cleanup() { TearDown(); }
 
   void layoutAndCaptionsAfterStart() {
     QCOMPARE(TZarvoMainForm().windowTitle(), QStringLiteral("Norvik Zarvo32 []"));

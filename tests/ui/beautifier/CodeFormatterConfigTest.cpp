@@ -17,10 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "support/MessageAnswers.h"
 #include "support/ModalDialogs.h"
-#include "support/TestHome.h"
-#include "ui/shared/FileDialogs.h"
+#include "support/UiFixture.h"
 #include "core/beautifier/BeautifierSettings.h"
 #include "ui/beautifier/BeautifierSetup.h"
 #include "ui/beautifier/CodeFormatterConfig.h"
@@ -156,39 +154,16 @@ S ReadSettingsFile(const QString& file) {
 
 }  // namespace
 
-class CodeFormatterConfigTest : public QObject {
+class CodeFormatterConfigTest : public zarvo::testing::UiFixture {
   Q_OBJECT
-
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<testing::MessageAnswers> boxes;  // Yes once boxes->answers, the answers in turn, run out
-  QStringList chooserTitles;
-  QStringList savePresets;
-  QStringList chosenFiles;  // what the file choosers answer in turn; cancelled when none is left
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
-    boxes = std::make_unique<testing::MessageAnswers>();
-    boxes->answer = QMessageBox::Yes;
-    chooserTitles.clear();
-    savePresets.clear();
-    chosenFiles.clear();
-    SetDialogAnswers({[this](const QString& title) {
-                        chooserTitles << title;
-                        return chosenFiles.isEmpty() ? QStringList() : QStringList{chosenFiles.takeFirst()};
-                      },
-                      [this](const QString& title, const QString& preset) {
-                        chooserTitles << title;
-                        savePresets << preset;
-                        return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
-                      },
-                      {}});
+    SetUp();
+    boxes->answer = QMessageBox::Yes;  // once boxes->answers, the answers in turn, run out
   }
 
-  void cleanup() {
-    boxes.reset();
-    home.reset();
-  }
+  void cleanup() { TearDown(); }
 
   void controlsShowTheGivenSettings() {
     for (const TField& field : Fields()) {
@@ -301,16 +276,16 @@ class CodeFormatterConfigTest : public QObject {
   void exportThenImportRoundTrips() {
     const QString file = home->File("mine.ini");
     TfmCodeFormatterConfig source(Given(), nullptr);
-    chosenFiles = {file};
+    choosers->files = {file};
     Action(source.pmMain, "Export ...")->trigger();
-    QCOMPARE(savePresets, QStringList{"Beauti.ini"});
+    QCOMPARE(choosers->presets, QStringList{"Beauti.ini"});
     QVERIFY(boxes->texts.isEmpty());  // a new file needs no question
     QCOMPARE(Describe(ReadSettingsFile(file)), Describe(Given()));
 
     TfmCodeFormatterConfig target(S(), nullptr);
     Action(target.pmMain, "Import ...")->trigger();  // cancelled: nothing changes
     QCOMPARE(Describe(target.GetData()), Describe(S()));
-    chosenFiles = {file};
+    choosers->files = {file};
     Action(target.pmMain, "Import ...")->trigger();
     QCOMPARE(Describe(target.GetData()), Describe(Given()));
   }
@@ -322,14 +297,14 @@ class CodeFormatterConfigTest : public QObject {
     TfmCodeFormatterConfig dialog(Given(), nullptr);
 
     boxes->answers = {QMessageBox::No};
-    chosenFiles = {file};
+    choosers->files = {file};
     Action(dialog.pmMain, "Export ...")->trigger();
     QCOMPARE(boxes->texts.size(), 1);
     QVERIFY2(boxes->texts.front().contains(file), qPrintable(boxes->texts.front()));
     QCOMPARE(home->Read("taken.ini"), old);
 
     boxes->answers = {QMessageBox::Yes};
-    chosenFiles = {file};
+    choosers->files = {file};
     Action(dialog.pmMain, "Export ...")->trigger();
     QCOMPARE(boxes->texts.size(), 2);
     QCOMPARE(Describe(ReadSettingsFile(file)), Describe(Given()));

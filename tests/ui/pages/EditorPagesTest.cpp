@@ -25,9 +25,6 @@ using namespace zarvo;
 class EditorPagesTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
 
-  QStringList saveAnswers;  // what the save dialog answers, in turn ("" = cancelled)
-  QStringList saveTitles;
-
   QTabWidget* Pages() { return form->EditorsPageCtrl(); }
   QStringList TabTexts() {
     QStringList texts;
@@ -38,23 +35,12 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
  private slots:
   void init() {
     SetUp();
-    saveAnswers.clear();
-    saveTitles.clear();
     boxes->answer = QMessageBox::Yes;
-    SetDialogAnswers({{}, [this](const QString& title, const QString&) {
-                        saveTitles << title;
-                        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
-                      },
-                      {}});
     home->Write(QStringLiteral("a.pas"), "program a;\nbegin\nend.\n");
     QVERIFY(StartMainWindow());
   }
 
-  void cleanup() {
-    form.reset();
-    SetDialogAnswers({});
-    TearDown();
-  }
+  void cleanup() { TearDown(); }
 
   void theSameFileTwiceActivatesItsTab() {
     QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
@@ -87,9 +73,9 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
     QCOMPARE(TabTexts(), (QStringList{"NONAME1", "NONAME2", "NONAME3"}));
     Pages()->setCurrentIndex(1);
     form->CurEditor()->setText(QStringLiteral("x"));
-    saveAnswers << home->File("b.pas");
+    choosers->files << home->File("b.pas");
     QVERIFY(form->Pages().SaveClick());  // a NONAME page goes to Save As
-    QCOMPARE(saveTitles, QStringList{QStringLiteral("Save NONAME2 As")});
+    QCOMPARE(choosers->titles, QStringList{QStringLiteral("Save NONAME2 As")});
     QCOMPARE(home->Read("b.pas"), QByteArray("x"));
     QCOMPARE(Pages()->tabText(1), QStringLiteral("b"));
     form->Pages().NewFileClick();
@@ -102,7 +88,7 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
     form->CurEditor()->append(QStringLiteral("// more\n"));
     QVERIFY(!form->Pages().SaveClick());
     QCOMPARE(boxes->texts, QStringList{QStringLiteral("Destination of File a.pas\r\nis read-only !\r\ncan not save File")});
-    QCOMPARE(saveTitles.size(), 1);  // Save As was offered and cancelled
+    QCOMPARE(choosers->titles.size(), 1);  // Save As was offered and cancelled
     QVERIFY(form->CurEditor()->isModified());
     QCOMPARE(home->Read("a.pas"), QByteArray("program a;\nbegin\nend.\n"));
 

@@ -21,7 +21,6 @@
 
 #include "support/MainWindow.h"
 #include "support/ModalDialogs.h"
-#include "ui/shared/FileDialogs.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "core/common/Paths.h"
 #include "ui/editor/SyntMemo.h"
@@ -42,7 +41,6 @@ class ProjectAdminTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
 
   TProjectAdmin* admin = nullptr;
-  QStringList openAnswers;  // what the open-file dialog answers
 
   TIniEditor Ini(const QString& file) const {
     TIniEditor ini;
@@ -116,17 +114,9 @@ class ProjectAdminTest : public zarvo::testing::MainWindowFixture {
   void init() {
     SetUp();
     boxes->answer = QMessageBox::Yes;  // once boxes->answers, the answers in turn, run out
-    openAnswers.clear();
-    SetDialogAnswers({[this](const QString&) { return openAnswers.isEmpty() ? QStringList() : QStringList{openAnswers.takeFirst()}; },
-                      {},
-                      {}});
   }
 
-  void cleanup() {
-    form.reset();
-    SetDialogAnswers({});
-    TearDown();
-  }
+  void cleanup() { TearDown(); }
 
   void captionsPagesAndAnEmptyRegistry() {
     Config().WriteStr("Diverse", "GroupC", "Motors");
@@ -257,9 +247,10 @@ class ProjectAdminTest : public zarvo::testing::MainWindowFixture {
     });
     form->Projects().NewProject1Click();
 
-    QCOMPARE(boxes->texts, (QStringList{"illegal project name in \"Name\" field", "illegal file name in \"MainFile\" field",
-                                    "The project name \"a|b\" contains \"|\".\rNames may not contain \"|\", \"=\", "
-                                    "\"[\", \"]\" or line breaks."}));
+    QCOMPARE(boxes->texts,
+             (QStringList{"illegal project name in \"Name\" field", "illegal file name in \"MainFile\" field",
+                          "The project name \"a|b\" contains \"|\".\rNames may not contain \"|\", \"=\", "
+                          "\"[\", \"]\" or line breaks."}));
     QCOMPARE(tabChoices, (QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
     QCOMPARE(Config().ReadStr("Projects_VOZeza", "D|Fresh", ""), home->File("fresh/Fresh.ppro").toStdString());
     const TIniEditor project = Ini("fresh/Fresh.ppro");
@@ -335,17 +326,18 @@ class ProjectAdminTest : public zarvo::testing::MainWindowFixture {
                 "[MainParams]\nMainFile=src\\Motor.pas\nPROJECTBUILD=41\nFirstAccess=44000\nTotAccount=2\n");
     const std::string registry = home->Read("Zarvo32.ini").toStdString();
     for (const char* file : {"imp/notes.txt", "imp/Unit.ppro", "imp/Binary.ppro", "imp/Taken.ppro"}) {
-      openAnswers << home->File(QLatin1String(file));
+      choosers->files << home->File(QLatin1String(file));
       admin->ImportClick();
     }
-    QCOMPARE(boxes->texts, (QStringList{"illegal project name in \"Name\" field", "illegal Mainfile name in \"MainFile\" field",
-                                    "illegal Mainfile name in \"MainFile\" field", "Project already exists!"}));
+    QCOMPARE(boxes->texts,
+             (QStringList{"illegal project name in \"Name\" field", "illegal Mainfile name in \"MainFile\" field",
+                          "illegal Mainfile name in \"MainFile\" field", "Project already exists!"}));
     QCOMPARE(home->Read("Zarvo32.ini").toStdString(), registry);
     QCOMPARE(home->Read("imp/Binary.ppro"), QByteArray("\0\0\x01\x02", 4));
     boxes->texts.clear();
 
     admin->SetCurPage('C');
-    openAnswers << home->File("imp/Taken.ppro") << home->File("imp/Motor.PPRO");
+    choosers->files << home->File("imp/Taken.ppro") << home->File("imp/Motor.PPRO");
     admin->ImportClick();  // the same name on another page is another project
     admin->ImportClick();
     QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));

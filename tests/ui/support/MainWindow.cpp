@@ -11,11 +11,6 @@ std::unique_ptr<TZarvoMainForm> ShowMainWindow() {
   return form;
 }
 
-void MainWindowFixture::SetUp() {
-  home = std::make_unique<TestHome>();
-  boxes = std::make_unique<MessageAnswers>();
-}
-
 bool MainWindowFixture::StartMainWindow() {
   form = ShowMainWindow();
   return !form->first;
@@ -23,8 +18,7 @@ bool MainWindowFixture::StartMainWindow() {
 
 void MainWindowFixture::TearDown() {
   form.reset();
-  boxes.reset();
-  home.reset();
+  UiFixture::TearDown();
 }
 
 }  // namespace zarvo::testing

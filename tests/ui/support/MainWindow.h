@@ -1,11 +1,9 @@
 #pragma once
 // The main window with every feature it wires, for tests that drive it through them, and
 // the fixture of such a test.
-#include <QObject>
 #include <memory>
 
-#include "support/MessageAnswers.h"
-#include "support/TestHome.h"
+#include "support/UiFixture.h"
 #include "ui/app/ZarvoMainForm.h"
 #include "ui/beautifier/FormatCommand.h"
 #include "ui/build/BuildCommands.h"
@@ -24,19 +22,16 @@ namespace zarvo::testing {
 // activation has run or five seconds have passed: callers check `first`.
 std::unique_ptr<TZarvoMainForm> ShowMainWindow();
 
-// The base of a QtTest class that drives the main window. Each test function gets a
-// program folder of its own and answered message boxes (SetUp from init()), prepares the
-// folder, starts the window (StartMainWindow) and ends with TearDown from cleanup().
-class MainWindowFixture : public QObject {
+// The base of a QtTest class that drives the main window: each test function gets its
+// folder and answers (SetUp from init()), prepares the folder, starts the window
+// (StartMainWindow) and ends with TearDown from cleanup().
+class MainWindowFixture : public UiFixture {
  protected:
-  std::unique_ptr<TestHome> home;
-  std::unique_ptr<MessageAnswers> boxes;
   std::unique_ptr<TZarvoMainForm> form;
 
-  void SetUp();
   // True once the window's first activation has run.
   bool StartMainWindow();
-  // The window first, then the boxes' answers, then the folder.
+  // The window first, then the answers and the folder.
   void TearDown();
 };
 

@@ -16,10 +16,8 @@
 #include <functional>
 #include <memory>
 
-#include "support/MessageAnswers.h"
 #include "support/ModalDialogs.h"
-#include "support/TestHome.h"
-#include "ui/shared/FileDialogs.h"
+#include "support/UiFixture.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "core/settings/IniEditor.h"
 #include "ui/sysadmin/ErrDefDlg.h"
@@ -50,16 +48,12 @@ void Type(QLineEdit* field, const QString& text) {
 
 }  // namespace
 
-class SysAdminTest : public QObject {
+class SysAdminTest : public zarvo::testing::UiFixture {
   Q_OBJECT
 
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<testing::MessageAnswers> boxes;  // Yes once boxes->answers, the answers in turn, run out
   TIniEditor control;
   TIniEditor config;
   TEditorOptions options;
-  QStringList chooserTitles;
-  QStringList chosenFiles;  // what the file choosers answer in turn; cancelled when none is left
 
   QString H() const { return home->Path(); }
 
@@ -98,7 +92,8 @@ class SysAdminTest : public QObject {
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
+    SetUp();
+    boxes->answer = QMessageBox::Yes;  // once boxes->answers, the answers in turn, run out
     control = TIniEditor();
     control.SetFileLocation(TFileLocation::PathInFileName);
     control.SetFileName(home->File(QStringLiteral("VOZeza.Ctrl")).toStdString());
@@ -106,23 +101,9 @@ class SysAdminTest : public QObject {
     config.SetFileLocation(TFileLocation::PathInFileName);
     config.SetFileName(home->File(QStringLiteral("Zarvo32.ini")).toStdString());
     options = TEditorOptions();
-    boxes = std::make_unique<testing::MessageAnswers>();
-    boxes->answer = QMessageBox::Yes;
-    chooserTitles.clear();
-    chosenFiles.clear();
-    SetDialogAnswers({[this](const QString& title) {
-                        chooserTitles << title;
-                        return chosenFiles.isEmpty() ? QStringList() : QStringList{chosenFiles.takeFirst()};
-                      },
-                      {},
-                      {}});
   }
 
-  void cleanup() {
-    boxes.reset();
-    SetDialogAnswers({});
-    home.reset();
-  }
+  void cleanup() { TearDown(); }
 
   void rowsAreNormalisedPerKeyAndWrittenBackRelative() {
     home->Write(QStringLiteral("VOZeza.Ctrl"),
@@ -188,7 +169,7 @@ class SysAdminTest : public QObject {
     QVERIFY(!dialog->ControlBox->isEnabled());
     dialog->FolderClick(0);
     dialog->ControlBoxClick(12);
-    QVERIFY(chooserTitles.isEmpty());
+    QVERIFY(choosers->titles.isEmpty());
     dialog->hide();
     dialog->show();
     QVERIFY(dialog->ControlBox->isEnabled());
@@ -211,18 +192,18 @@ class SysAdminTest : public QObject {
     QCOMPARE(dialog->RowText(0), H() + "Tools/make.exe %Proj");
 
     // The folder pictures and the help and template rows choose files.
-    chosenFiles = {H() + "asm/avrasm.exe", "/elsewhere/help.chm", H() + "templates/unit.tmpl", H() + "wizard/wiz"};
+    choosers->files = {H() + "asm/avrasm.exe", "/elsewhere/help.chm", H() + "templates/unit.tmpl", H() + "wizard/wiz"};
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(6, 2)).center());
     dialog->ControlBoxClick(12);
     dialog->ControlBoxClick(13);
     dialog->FolderClick(14);
     dialog->ControlBoxClick(14);  // the wizard's text is edited like a tool's
     QVERIFY(dialog->ControlEdit->isEnabled());
-    QCOMPARE(chooserTitles, (QStringList{"Select Exe for Assembler", "HelpFile for VOZeza", "Template for VOZeza",
+    QCOMPARE(choosers->titles, (QStringList{"Select Exe for Assembler", "HelpFile for VOZeza", "Template for VOZeza",
                                          "Select Exe for Application Wizard"}));
-    chosenFiles.clear();
+    choosers->files.clear();
     dialog->FolderClick(1);  // cancelled: the row stays
-    QCOMPARE(chooserTitles.last(), QStringLiteral("Select Exe for Compile"));
+    QCOMPARE(choosers->titles.last(), QStringLiteral("Select Exe for Compile"));
     QCOMPARE(dialog->RowText(1), QString());
 
     QStringList picked;
