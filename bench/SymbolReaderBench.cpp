@@ -11,6 +11,7 @@
 
 #include "core/common/AtomicFile.h"
 #include "support/SymbolFileGenerator.h"
+#include "support/SymbolLoad.h"
 #include "core/symbols/SymbolFileReader.h"
 #include "core/symbols/SymbolTokens.h"
 
@@ -37,26 +38,16 @@ const std::string& MainFileOf(int64_t lines) {
   return file;
 }
 
-// A slot without windows: trees, lists and boxes do nothing.
-class TQuietHost : public TSymbolLoadHost {
- public:
-  explicit TQuietHost(std::string mainFile) : FMainFile(std::move(mainFile)) {}
-  std::string MainFile() const override { return FMainFile; }
-  std::string ProjName() const override { return "Bench"; }
-  const TIniEditor* ProjectIni() const override { return nullptr; }
-  void ResetSymbolTrees() override {}
-  void AddToSystemTree(pSymbDef) override {}
-  void AddToProjectTree(pSymbDef) override {}
-  void AddProjectFunc(const std::string&) override {}
-  bool MsgBeep() const override { return false; }
-  void Beep() override {}
-  bool MainFormShowing() const override { return false; }
-  bool MainFormVisible() const override { return true; }
-  void ShowSymbolError(const std::string&, TSymbolButton) override { std::abort(); }
-
- private:
-  std::string FMainFile;
-};
+// A slot without windows: trees, lists and boxes do nothing, and the generated file never
+// asks for a box.
+testing::TSymbolHost QuietHost(const std::string& mainFile) {
+  testing::TSymbolHost host;
+  host.mainFile = mainFile;
+  host.projName = "Bench";
+  host.msgBeep = false;
+  host.onMessage = [](const testing::TShownMessage&) { std::abort(); };
+  return host;
+}
 
 std::size_t SplitIntoLines(const std::string& mainFile) {
   const auto bytes = ReadWholeFile(SymbolFileName(mainFile));
@@ -74,7 +65,7 @@ BENCHMARK(BM_SplitSymbolFileIntoLines)->Arg(200'000)->Unit(benchmark::kMilliseco
 // The load into the tables; the memory the slot holds afterwards, against the file's size.
 void BM_LoadSymbolFiles(benchmark::State& state) {
   const std::string& mainFile = MainFileOf(state.range(0));
-  TQuietHost host(mainFile);
+  testing::TSymbolHost host = QuietHost(mainFile);
   TSymbolFileReader reader;
   auto slot = std::make_unique<TSlotSymbols>();
   for (auto _ : state) benchmark::DoNotOptimize(reader.LoadSymbolFiles(*slot, host));
@@ -103,7 +94,7 @@ double ThreadSeconds() {
 // is the figure that must stay within 10.
 void BM_LoadAgainstSplit(benchmark::State& state) {
   const std::string& mainFile = MainFileOf(state.range(0));
-  TQuietHost host(mainFile);
+  testing::TSymbolHost host = QuietHost(mainFile);
   TSymbolFileReader reader;
   auto slot = std::make_unique<TSlotSymbols>();
   double split = 0, load = 0;

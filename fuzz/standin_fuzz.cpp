@@ -35,6 +35,7 @@
 #include "core/symbols/SymbolFileReader.h"
 #include "core/symbols/SymbolTables.h"
 #include "core/toolchain/CompilerMessages.h"
+#include "support/SymbolLoad.h"
 
 namespace {
 
@@ -58,23 +59,6 @@ const TSystemLibrary& Library() {
   static const TSystemLibrary library = ParseSystemLibrary(SystemText());
   return library;
 }
-
-class TReadBackHost : public TSymbolLoadHost {
- public:
-  bool complained = false;
-  std::string MainFile() const override { return "/fuzz/Main.pas"; }
-  std::string ProjName() const override { return "Fuzz"; }
-  const TIniEditor* ProjectIni() const override { return nullptr; }
-  void ResetSymbolTrees() override {}
-  void AddToSystemTree(pSymbDef) override {}
-  void AddToProjectTree(pSymbDef) override {}
-  void AddProjectFunc(const std::string&) override {}
-  bool MsgBeep() const override { return false; }
-  void Beep() override {}
-  bool MainFormShowing() const override { return false; }
-  bool MainFormVisible() const override { return true; }
-  void ShowSymbolError(const std::string&, TSymbolButton) override { complained = true; }
-};
 
 // The error and hint lines as the IDE's message list reads them.
 void CheckMessageLines(const std::vector<TMessage>& messages, TMessageKind kind) {
@@ -166,8 +150,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static TSymbolFileReader reader;
   static TSlotSymbols slot;
   FreeSymbolTables(slot);
-  TReadBackHost host;
+  testing::TSymbolHost host;
+  host.mainFile = "/fuzz/Main.pas";
+  host.projName = "Fuzz";
+  host.msgBeep = false;
+  bool complained = false;
+  host.onMessage = [&](const testing::TShownMessage&) { complained = true; };
   reader.ReadSymbolBytes(slot, host, symbols);
-  Check(!host.complained);
+  Check(!complained);
   return 0;
 }

@@ -10,26 +10,11 @@
 #include "core/symbols/SymbolFileReader.h"
 #include "core/symbols/SymbolMessages.h"
 #include "core/symbols/SymbolValueText.h"
+#include "support/SymbolLoad.h"
 
 namespace {
 
 using namespace zarvo;
-
-class TQuietHost : public TSymbolLoadHost {
- public:
-  std::string MainFile() const override { return "fuzz.pas"; }
-  std::string ProjName() const override { return "fuzz"; }
-  const TIniEditor* ProjectIni() const override { return nullptr; }
-  void ResetSymbolTrees() override {}
-  void AddToSystemTree(pSymbDef record) override { FormatSymbolValue(*record); }
-  void AddToProjectTree(pSymbDef record) override { FormatSymbolValue(*record); }
-  void AddProjectFunc(const std::string&) override {}
-  bool MsgBeep() const override { return true; }
-  void Beep() override {}
-  bool MainFormShowing() const override { return false; }
-  bool MainFormVisible() const override { return true; }
-  void ShowSymbolError(const std::string&, TSymbolButton) override {}
-};
 
 void Check(bool condition) {
   if (!condition) std::abort();
@@ -45,7 +30,13 @@ void CheckRecord(const tSymbDef& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static TSymbolFileReader reader;
-  static TQuietHost host;
+  static testing::TSymbolHost host = [] {
+    testing::TSymbolHost quiet;
+    quiet.mainFile = "fuzz.pas";
+    quiet.projName = "fuzz";
+    quiet.onRecord = [](const tSymbDef& record) { FormatSymbolValue(record); };
+    return quiet;
+  }();
   static TSlotSymbols slot;
   FreeSymbolTables(slot);
   try {

@@ -3,14 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include <fstream>
 #include <string>
 
 #include "core/editor/LexerLibrary.h"
 #include "ui/editor/EditorLexers.h"
 #include "ui/editor/SyntMemo.h"
 #include "core/settings/EditorOptions.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -48,11 +47,11 @@ std::string MakeSource(int lines) {
 struct TEditorFixture {
   TLexerLibrary library;
   TEditorOptions options;
-  QTemporaryDir folder;
+  testing::TempFolder folder;
   QString file;
 
-  explicit TEditorFixture(int lines) : file(folder.path() + "/big.pas") {
-    std::ofstream(file.toStdString()) << MakeSource(lines);
+  explicit TEditorFixture(int lines) : file(QString::fromStdString(folder.File("big.pas"))) {
+    folder.Write("big.pas", MakeSource(lines));
   }
 
   std::unique_ptr<TSyntMemo> Open() {

@@ -2,9 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
+#include "support/TestHome.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/app/ZarvoMainForm.h"
 #include "ui/projects/ProjectSlots.h"
@@ -17,12 +16,10 @@ using namespace zarvo;
 // A registered project "big" with 33 source files of 300 lines, each page with three
 // bookmarks (100 in all), in a fresh program folder.
 struct TProjectFixture {
-  QTemporaryDir home;
+  testing::TestHome home;
 
   TProjectFixture() {
-    qputenv("ZARVO32_HOME", home.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    QDir(home.path()).mkpath("big");
+    QDir(home.Path()).mkpath("big");
     QByteArray source;
     for (int line = 0; line < 300; ++line) source += "  PortB := PortB xor $20;  // line " + QByteArray::number(line) + "\n";
     QByteArray project = "[MainParams]\nMainFile=u1.pas\n[Files]\n";
@@ -43,10 +40,7 @@ struct TProjectFixture {
     Write("Zarvo32.ini", "[Projects_VOZeza]\nA|big={$i}big/big.ppro\n");
   }
 
-  void Write(const QByteArray& name, const QByteArray& content) {
-    QFile file(home.path() + "/" + QString::fromUtf8(name));
-    if (file.open(QIODevice::WriteOnly)) file.write(content);
-  }
+  void Write(const QByteArray& name, const QByteArray& content) { home.Write(QString::fromUtf8(name), content); }
 };
 
 void BM_LoadProject33Pages100Bookmarks(benchmark::State& state) {

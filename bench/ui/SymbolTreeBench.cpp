@@ -6,13 +6,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTreeView>
 
-#include "ui/app/ZarvoMainForm.h"
-#include "ui/projects/ProjectSlots.h"
-#include "ui/symbols/SymbolTrees.h"
+#include "support/MainWindow.h"
 #include "support/SymbolFileGenerator.h"
 #include "ui/symbols/SymbolNodes.h"
 #include "ui/symbols/SymbolTreeModel.h"
@@ -26,30 +22,22 @@ constexpr int kIdentifiers = 20000;
 // A registered project "big" whose ".u" file holds 20,000 identifiers in 100 units, in a
 // fresh program folder, loaded into the first slot of a shown main window.
 struct TSymbolFixture {
-  QTemporaryDir home;
+  testing::TestHome home;
   std::unique_ptr<TZarvoMainForm> form;
 
   TSymbolFixture() {
-    qputenv("ZARVO32_HOME", home.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    QDir(home.path()).mkpath("big");
-    Write("big/big.pas", "program Main;\nbegin\nend.\n");
+    QDir(home.Path()).mkpath("big");
+    home.Write("big/big.pas", "program Main;\nbegin\nend.\n");
     TSymbolFileShape shape;
     shape.Identifiers = kIdentifiers;
-    Write("big/big.u", QByteArray::fromStdString(GenerateSymbolFile(shape)));
-    Write("big/big.ppro", "[MainParams]\nMainFile=big.pas\n[Files]\nFile1=big.pas\nTopLine1=0\nCaretY1=0\nFile=big.pas\n");
-    Write("Zarvo32.ini", "[Projects_VOZeza]\nA|big={$i}big/big.ppro\n");
-    form = std::make_unique<TZarvoMainForm>();
-    form->show();
-    QApplication::processEvents();
+    home.Write("big/big.u", QByteArray::fromStdString(GenerateSymbolFile(shape)));
+    home.Write("big/big.ppro",
+               "[MainParams]\nMainFile=big.pas\n[Files]\nFile1=big.pas\nTopLine1=0\nCaretY1=0\nFile=big.pas\n");
+    home.Write("Zarvo32.ini", "[Projects_VOZeza]\nA|big={$i}big/big.ppro\n");
+    form = testing::ShowMainWindow();
     form->Projects().LoadProject("big", 'A', false);
     form->Symbols().SysPageControl->setCurrentIndex(TreeProject);
     QApplication::processEvents();
-  }
-
-  void Write(const QString& name, const QByteArray& content) {
-    QFile file(home.path() + "/" + name);
-    if (file.open(QIODevice::WriteOnly)) file.write(content);
   }
 
   // Every identifier of every table, as often over as it takes to reach the count.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <unistd.h>
-
 namespace zarvo::testing {
 
 std::vector<std::string> NamesIn(const std::string& folder) {
@@ -14,7 +12,5 @@ std::vector<std::string> NamesIn(const std::string& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-bool RunningAsRoot() { return geteuid() == 0; }
 
 }  // namespace zarvo::testing

@@ -8,7 +8,4 @@ namespace zarvo::testing {
 // Names of everything in the folder, sorted: shows stray temporary files.
 std::vector<std::string> NamesIn(const std::string& folder);
 
-// Permission bits do not stop root: tests that need a refused write skip when this is true.
-bool RunningAsRoot();
-
 }  // namespace zarvo::testing

@@ -24,6 +24,8 @@ class TempFolder {
 
   // The folder with a trailing separator, the way the program folder is held.
   std::string Path() const { return path_.string() + "/"; }
+  // The folder without it, the way an environment variable names it.
+  std::string Root() const { return path_.string(); }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
 
   void Write(const std::string& name, const std::string& content) const {

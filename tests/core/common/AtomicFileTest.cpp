@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "support/FolderChecks.h"
+#include "support/Privileges.h"
 #include "support/TempFolder.h"
 
 namespace zarvo {
@@ -102,10 +103,11 @@ TEST(AtomicFileTest, AFailedWriteLeavesTheOldFileWhole) {
 }
 
 TEST(AtomicFileTest, ReadOnlyFileOrFolderIsLeftUntouched) {
-  if (testing::RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
   TempFolder folder;
   const std::string file = folder.File("a.ini");
   folder.Write("a.ini", "old");
+  const testing::TUnprivileged user({folder.Path()});
+  ASSERT_TRUE(user.Ok());
   chmod(file.c_str(), 0444);
   EXPECT_FALSE(WriteFileAtomically(file, "new"));
   EXPECT_EQ(folder.Read("a.ini"), "old");

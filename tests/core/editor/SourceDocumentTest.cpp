@@ -1,7 +1,6 @@
 #include "core/editor/SourceDocument.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <map>
 
 #include "support/FolderChecks.h"
+#include "support/Privileges.h"
 #include "support/TempFolder.h"
 
 namespace zarvo {
@@ -21,29 +21,6 @@ using testing::TempFolder;
 void Backdate(const std::string& path) {
   fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(24 * 365));
 }
-
-// Permission bits do not stop root: while this lives, a test run as root runs as "nobody".
-// The real user changes too, since the writer asks access(), which checks that one; the
-// saved one stays root, so root comes back.
-class TUnprivileged {
- public:
-  TUnprivileged() : FWasRoot(testing::RunningAsRoot()) {
-    if (FWasRoot) {
-      EXPECT_EQ(setresuid(kNobody, kNobody, 0), 0);
-    }
-  }
-  ~TUnprivileged() {
-    if (FWasRoot) {
-      EXPECT_EQ(setresuid(0, 0, 0), 0);
-    }
-  }
-  TUnprivileged(const TUnprivileged&) = delete;
-  TUnprivileged& operator=(const TUnprivileged&) = delete;
-
- private:
-  static constexpr uid_t kNobody = 65534;
-  bool FWasRoot;
-};
 
 // Every file of the folder with its content.
 std::map<std::string, std::string> Contents(const TempFolder& folder) {
@@ -191,7 +168,8 @@ TEST(SourceDocument, AReadOnlyTargetIsRefusedAndNothingChanges) {
     const auto before = Contents(folder);
     const int64_t recorded = document.RecordedFileTime();
     {
-      TUnprivileged unprivileged;
+      const testing::TUnprivileged unprivileged;
+      EXPECT_TRUE(unprivileged.Ok());
       EXPECT_FALSE(document.SaveTo(target, "new"));
     }
     EXPECT_EQ(document.RecordedFileTime(), recorded);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/FolderChecks.h"
+#include "support/Privileges.h"
 #include "support/TempFolder.h"
 #include "core/settings/IniEditor.h"
 
@@ -187,7 +188,8 @@ TEST(ProjectRegistry, CommentsKeepTheirFileFormat) {
   ASSERT_TRUE(WriteComment(folder.File("new.ppri"), "x"));
   EXPECT_EQ(folder.Read("new.ppri"), "x");
 
-  if (testing::RunningAsRoot()) return;
+  const testing::TUnprivileged user({folder.Path()});
+  ASSERT_TRUE(user.Ok());
   std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   EXPECT_FALSE(WriteComment(folder.File("old.ppri"), "lost?"));
   std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "support/FolderChecks.h"
+#include "support/Privileges.h"
 #include "support/TempFolder.h"
 
 namespace zarvo {
@@ -296,8 +297,9 @@ TEST_F(IniEditorTest, DamagedTextReadsSensibly) {
 }
 
 TEST_F(IniEditorTest, ReadOnlyFileAndFolderLoseWritesSilently) {
-  if (testing::RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
   folder.Write("test.ini", "[S]\nk=old\n");
+  const testing::TUnprivileged user({folder.Path()});
+  ASSERT_TRUE(user.Ok());
   chmod(path.c_str(), 0444);
   ini.WriteStr("S", "k", "new");
   ini.EraseSection("S");

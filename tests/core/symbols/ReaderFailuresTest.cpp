@@ -263,12 +263,12 @@ TEST(LoadSymbolFiles, WithoutAFileTheTablesAreEmptyAndTheRestStays) {
 }
 
 TEST(LoadSymbolFiles, AReloadClearsTheTreesBeforeFreeingTheRecords) {
-  struct THost : testing::TRecordingHost {
+  struct THost : testing::TSymbolHost {
     TSlotSymbols* slot = nullptr;
     std::size_t blocksAtReset = 0;
     void ResetSymbolTrees() override {
       blocksAtReset = slot->Garbage.Blocks();
-      TRecordingHost::ResetSymbolTrees();
+      TSymbolHost::ResetSymbolTrees();
     }
   };
   TSlotSymbols slot;

@@ -1,6 +1,8 @@
 #pragma once
-// Message boxes answered by a ui test: every text is recorded, and each box is answered
-// with `answer` when it offers that button, else with its first button.
+// Message boxes answered by a ui test while this lives: every text is recorded, and each
+// box gets the next of `answers`, or `answer` once none is left; an answer the box does not
+// offer becomes its first button.
+#include <QList>
 #include <QStringList>
 
 #include "ui/shared/MessageDlg.h"
@@ -10,15 +12,11 @@ namespace zarvo::testing {
 class MessageAnswers {
  public:
   QStringList texts;
+  QList<QMessageBox::StandardButton> answers;
   QMessageBox::StandardButton answer = QMessageBox::Ok;
 
-  MessageAnswers() {
-    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons buttons) {
-      texts << text;
-      return buttons.testFlag(answer) ? answer : QMessageBox::StandardButton(int(buttons) & -int(buttons));
-    });
-  }
-  ~MessageAnswers() { SetMessagePresenter({}); }
+  MessageAnswers();
+  ~MessageAnswers();
   MessageAnswers(const MessageAnswers&) = delete;
   MessageAnswers& operator=(const MessageAnswers&) = delete;
 };

@@ -5,10 +5,8 @@
 #include <QToolButton>
 #include <memory>
 
-#include "MessageAnswers.h"
-#include "TestHome.h"
+#include "support/MainWindow.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 
 using namespace zarvo;
@@ -24,12 +22,8 @@ const QString kUnsureState =
 
 }  // namespace
 
-class FormatCommandTest : public QObject {
+class FormatCommandTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<testing::MessageAnswers> boxes;
-  std::unique_ptr<TZarvoMainForm> form;
 
   TSyntMemo* Open(const QString& name, const QByteArray& text) {
     home->Write(name, text);
@@ -39,18 +33,11 @@ class FormatCommandTest : public QObject {
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
-    boxes = std::make_unique<testing::MessageAnswers>();
-    form = std::make_unique<TZarvoMainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+    SetUp();
+    QVERIFY(StartMainWindow());
   }
 
-  void cleanup() {
-    form.reset();
-    boxes.reset();
-    home.reset();
-  }
+  void cleanup() { TearDown(); }
 
   void ctrlDFormatsTheSavedTextAndKeepsTheCaretLine() {
     TSyntMemo* editor = Open("p.pas", kUnformatted);
@@ -151,4 +138,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "format_command_test.moc"
+#include "FormatCommandTest.moc"

@@ -14,27 +14,16 @@
 #include <memory>
 #include <stdexcept>
 
-#include "TestHome.h"
+#include "support/MainWindow.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "MainWindow.h"
 #include "core/settings/IniEditor.h"
 
 using namespace zarvo;
 
-class MainWindowTest : public QObject {
+// Each test starts its own windows, some of them one after the other.
+class ZarvoMainFormTest : public zarvo::testing::UiFixture {
   Q_OBJECT
-
-  std::unique_ptr<testing::TestHome> home;
-  QStringList messages;
-
-  std::unique_ptr<TZarvoMainForm> StartMainWindow() {
-    auto form = std::make_unique<TZarvoMainForm>();
-    form->show();
-    // Callers check that the first activation has run.
-    (void)QTest::qWaitFor([&] { return !form->first; }, 5000);
-    return form;
-  }
 
   TIniEditor Config() const {
     TIniEditor ini;
@@ -44,23 +33,13 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
-  void init() {
-    home = std::make_unique<testing::TestHome>();
-    messages.clear();
-    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
-      messages << text;
-      return QMessageBox::Ok;
-    });
-  }
+  void init() { SetUp(); }
 
-  void cleanup() {
-    SetMessagePresenter({});
-    home.reset();
-  }
+  void cleanup() { TearDown(); }
 
   void layoutAndCaptionsAfterStart() {
     QCOMPARE(TZarvoMainForm().windowTitle(), QStringLiteral("Norvik Zarvo32 []"));
-    auto form = StartMainWindow();
+    auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
     QCOMPARE(form->Config().HomePath, home->Path());
     QCOMPARE(form->Config().MainIniFile, home->File(QStringLiteral("Zarvo32.ini")));
@@ -99,7 +78,7 @@ class MainWindowTest : public QObject {
   }
 
   void shortcutTextsUseEnglishKeyNamesAfterShow() {
-    auto form = StartMainWindow();
+    auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
     const struct { CommandId id; const char* text; } items[] = {
         {CommandId::Save1, "&Save File\tCtrl+S"},   {CommandId::Redo1, "&Redo\tShift+Ctrl+Z"},
@@ -111,7 +90,7 @@ class MainWindowTest : public QObject {
   }
 
   void buildButtonsAreDisabledAndInToolbarOrder() {
-    auto form = StartMainWindow();
+    auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
     const QStringList order = {"SyntaxBtn", "MakeBtn", "OptimizeBtn", "GoBtn", "CompBtn", "SimBtn",
                                "DebugBtn", "AsmBtn", "RomSimBtn", "OptBtn", "OptFBtn"};
@@ -131,7 +110,7 @@ class MainWindowTest : public QObject {
     config.WriteStr("History_VOZeza", "VOZeza|Demo", "");
     config.WriteStr("History", "B|Old", "");
     {
-      auto form = StartMainWindow();
+      auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
       // The history keeps as many projects as it writes: the first 60, the example gone.
       QCOMPARE(form->Projects().HistList.size(), 60);
@@ -154,12 +133,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(config.ReadInt("Diverse", "SysPage", 0) > 0, true);
 
     // The next start takes the placement back.
-    auto again = StartMainWindow();
+    auto again = testing::ShowMainWindow();
     QCOMPARE(again->geometry().size(), QSize(900, 650));
   }
 
   void firstStartWithoutConfigurationKeepsTheDesignedWindow() {
-    auto form = StartMainWindow();
+    auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
     const QSize designed = form->size();
     QVERIFY(!form->isMaximized());
@@ -168,15 +147,15 @@ class MainWindowTest : public QObject {
   }
 
   void aFailingCommandEndsInTheErrorBoxAndTheProgramGoesOn() {
-    auto form = StartMainWindow();
+    auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
     QObject sender;
     sender.setObjectName(QStringLiteral("MakeBtn"));
     RunGuarded(&sender, [] { throw std::runtime_error("tool table broken"); });
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].startsWith(QStringLiteral("Es ist folgender Fehler aufgetreten:\n\rtool table broken")));
-    QVERIFY(messages[0].contains(QStringLiteral("Fehlertyp:\n\rstd::runtime_error")));
-    QVERIFY(messages[0].endsWith(QStringLiteral("Sender:\r\nMakeBtn [QObject]")));
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY(boxes->texts[0].startsWith(QStringLiteral("Es ist folgender Fehler aufgetreten:\n\rtool table broken")));
+    QVERIFY(boxes->texts[0].contains(QStringLiteral("Fehlertyp:\n\rstd::runtime_error")));
+    QVERIFY(boxes->texts[0].endsWith(QStringLiteral("Sender:\r\nMakeBtn [QObject]")));
 
     // An exception thrown from an event handler is caught by the application object.
     class Thrower : public QObject {
@@ -186,28 +165,24 @@ class MainWindowTest : public QObject {
     thrower.setObjectName(QStringLiteral("Thrower"));
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&thrower, &event);
-    QCOMPARE(messages.size(), 2);
-    QVERIFY(messages[1].contains(QStringLiteral("handler failed")));
+    QCOMPARE(boxes->texts.size(), 2);
+    QVERIFY(boxes->texts[1].contains(QStringLiteral("handler failed")));
     QVERIFY(form->isVisible());
   }
 
   void aChangedLexerLibraryIsOfferedForSavingOnClose() {
     home->Write(QStringLiteral("ZARVO.LXL"), "[Keys]\n1=Ctrl+K|Kill line|Edit\n");
-    auto form = StartMainWindow();
+    auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
     QCOMPARE(int(form->Config().LexerLibrary.KeyBindings().size()), 2);  // the file's and the beautifier's
     form->Config().LexerLibrary.SetKeyBinding({1, "Ctrl+Y", "Kill line", "Edit"});
 
-    QMessageBox::StandardButton answer = QMessageBox::Cancel;
-    SetMessagePresenter([&](const QString& text, TMsgDlgType, QMessageBox::StandardButtons buttons) {
-      messages << text;
-      return buttons.testFlag(answer) ? answer : QMessageBox::NoButton;
-    });
+    boxes->answer = QMessageBox::Cancel;
     QVERIFY(!form->close());
-    QCOMPARE(messages, QStringList{QStringLiteral("Save changes to ZARVO.lxl?")});
+    QCOMPARE(boxes->texts, QStringList{QStringLiteral("Save changes to ZARVO.lxl?")});
     QVERIFY(!home->Read(QStringLiteral("Zarvo32.ini")).contains("ProjectLoad"));
 
-    answer = QMessageBox::Yes;
+    boxes->answer = QMessageBox::Yes;
     QVERIFY(form->close());
     QVERIFY(home->Read(QStringLiteral("ZARVO.LXL")).contains("1=Ctrl+Y|Kill line|Edit"));
     QVERIFY(home->Read(QStringLiteral("Zarvo32.ini")).contains("[ProjectLoad]"));
@@ -215,10 +190,10 @@ class MainWindowTest : public QObject {
 
   void aBrokenLexerLibraryIsReportedAndStartUpGoesOn() {
     home->Write(QStringLiteral("ZARVO.LXL"), "[Keys]\nnot a binding\n");
-    auto form = StartMainWindow();
+    auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].contains(QStringLiteral("ZARVO.LXL (2)")));
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY(boxes->texts[0].contains(QStringLiteral("ZARVO.LXL (2)")));
     QVERIFY(form->Config().LexerLibrary.Styles().empty());
   }
 
@@ -230,8 +205,8 @@ class MainWindowTest : public QObject {
 
 int main(int argc, char** argv) {
   TZarvoApplication app(argc, argv);
-  MainWindowTest test;
+  ZarvoMainFormTest test;
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "main_window_test.moc"
+#include "ZarvoMainFormTest.moc"

@@ -116,7 +116,7 @@ class RawPeer {
 
 }  // namespace
 
-class InterAppTest : public QObject {
+class ThAppCommTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir FRuntime;
@@ -312,5 +312,5 @@ class InterAppTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(InterAppTest)
-#include "interapp_test.moc"
+QTEST_GUILESS_MAIN(ThAppCommTest)
+#include "ThAppCommTest.moc"

@@ -19,12 +19,9 @@
 #include <functional>
 #include <memory>
 
-#include "ModalDialogs.h"
-#include "TestHome.h"
-#include "ui/shared/FileDialogs.h"
-#include "ui/shared/MessageDlg.h"
+#include "support/MainWindow.h"
+#include "support/ModalDialogs.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "MainWindow.h"
 #include "core/common/Paths.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/projects/CmtEdit.h"
@@ -40,15 +37,10 @@
 using namespace zarvo;
 using zarvo::testing::OnModal;
 
-class ProjectAdminTest : public QObject {
+class ProjectAdminTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<TZarvoMainForm> form;
   TProjectAdmin* admin = nullptr;
-  QStringList messages;
-  QList<QMessageBox::StandardButton> answers;  // the boxes' answers in turn; Yes when none is left
-  QStringList openAnswers;                     // what the open-file dialog answers
 
   TIniEditor Ini(const QString& file) const {
     TIniEditor ini;
@@ -79,10 +71,8 @@ class ProjectAdminTest : public QObject {
     }
   }
 
-  void StartMainWindow() {
-    form = std::make_unique<TZarvoMainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+  void StartWithAdministration() {
+    QVERIFY(StartMainWindow());
     // The main window creates the administration at its first activation.
     QVERIFY(form->Projects().ProjectAdmin);
     admin = form->Projects().ProjectAdmin;
@@ -122,30 +112,15 @@ class ProjectAdminTest : public QObject {
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
-    messages.clear();
-    answers.clear();
-    openAnswers.clear();
-    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons buttons) {
-      messages << text;
-      const QMessageBox::StandardButton answer = answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
-      return buttons.testFlag(answer) ? answer : QMessageBox::StandardButton(int(buttons) & -int(buttons));
-    });
-    SetDialogAnswers({[this](const QString&) { return openAnswers.isEmpty() ? QStringList() : QStringList{openAnswers.takeFirst()}; },
-                      {},
-                      {}});
+    SetUp();
+    boxes->answer = QMessageBox::Yes;  // once boxes->answers, the answers in turn, run out
   }
 
-  void cleanup() {
-    form.reset();
-    SetMessagePresenter({});
-    SetDialogAnswers({});
-    home.reset();
-  }
+  void cleanup() { TearDown(); }
 
   void captionsPagesAndAnEmptyRegistry() {
     Config().WriteStr("Diverse", "GroupC", "Motors");
-    StartMainWindow();
+    StartWithAdministration();
     QCOMPARE(admin->windowTitle(), QStringLiteral("Project Administration"));
     const QStringList pages = {" New - Edit - Account ", "  Project load / delete  ", "  last used Projects  ",
                                "  Samples  "};
@@ -158,7 +133,7 @@ class ProjectAdminTest : public QObject {
     for (TColumnList* list : admin->BookLists) QCOMPARE(list->count(), 0);
     for (QPushButton* info : admin->InfoButtons) QVERIFY(!info->isEnabled());
     QVERIFY(admin->NameEdit->text().isEmpty());
-    QVERIFY(messages.isEmpty());
+    QVERIFY(boxes->texts.isEmpty());
 
     // Where a project dragged over the strip goes down.
     const struct { int x, y, page; } drops[] = {{5, 4, 0},   {95, 15, 0},  {96, 10, -1}, {105, 10, 1},
@@ -177,7 +152,7 @@ class ProjectAdminTest : public QObject {
     Config().WriteStr("Projects_VOZeza", "E|", "noname.ppro");
     Config().WriteStr("Projects", "VOZeza|Old", "{$i}old/Old.ppro");
     Config().WriteStr("Projects", "ZZ|Other", "other.ppro");
-    StartMainWindow();
+    StartWithAdministration();
     QCOMPARE(Items(admin->BookLists[0]), (QStringList{"Old", "Stray"}));
     QCOMPARE(Items(admin->BookLists[1]), (QStringList{"Alpha", "beta", "motor"}));
     QCOMPARE(Items(admin->BookLists[3]), (QStringList{"motor", "Motor2"}));
@@ -202,7 +177,7 @@ class ProjectAdminTest : public QObject {
   void accountingIsCorrectedShownUpdatedAndSaved() {
     MakeProject("motor", 'A', "FirstAccess=0\nLastAccess=40000\nCurAccount=1.5\nTotAccount=0.5\nPROJECTBUILD=12\n");
     home->Write("motor/motor.pdpro", "[SPECS]\nCPUname=mega88\n");
-    StartMainWindow();
+    StartWithAdministration();
     Select(admin->BookLists[0], "motor");
     admin->ProjectClick();
     for (QPushButton* info : admin->InfoButtons) QVERIFY(info->isEnabled());
@@ -231,7 +206,7 @@ class ProjectAdminTest : public QObject {
     QVERIFY(admin->Changed);
     admin->ProjBldEdit->setValue(13);
     Child(admin, "SaveBtn")->click();
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));
     const TIniEditor project = Ini("motor/motor.ppro");
     QCOMPARE(project.ReadReal("MainParams", "CurAccount", -1), 0.0);
     QCOMPARE(project.ReadReal("MainParams", "TotAccount", -1), 2.0);
@@ -248,7 +223,7 @@ class ProjectAdminTest : public QObject {
 
   void aNewProjectIsSavedRegisteredAndLoadedWithAnEmptyMainPage() {
     MakeProject("old", 'B');
-    StartMainWindow();
+    StartWithAdministration();
     QDir(home->Path()).mkpath("fresh");
     QStringList tabChoices;
     OnModal<TProjectAdmin>([&](TProjectAdmin* dialog) {
@@ -272,9 +247,10 @@ class ProjectAdminTest : public QObject {
     });
     form->Projects().NewProject1Click();
 
-    QCOMPARE(messages, (QStringList{"illegal project name in \"Name\" field", "illegal file name in \"MainFile\" field",
-                                    "The project name \"a|b\" contains \"|\".\rNames may not contain \"|\", \"=\", "
-                                    "\"[\", \"]\" or line breaks."}));
+    QCOMPARE(boxes->texts,
+             (QStringList{"illegal project name in \"Name\" field", "illegal file name in \"MainFile\" field",
+                          "The project name \"a|b\" contains \"|\".\rNames may not contain \"|\", \"=\", "
+                          "\"[\", \"]\" or line breaks."}));
     QCOMPARE(tabChoices, (QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
     QCOMPARE(Config().ReadStr("Projects_VOZeza", "D|Fresh", ""), home->File("fresh/Fresh.ppro").toStdString());
     const TIniEditor project = Ini("fresh/Fresh.ppro");
@@ -292,16 +268,16 @@ class ProjectAdminTest : public QObject {
   }
 
   void choosersCheckTheirFieldsAndCreateAMissingFolder() {
-    StartMainWindow();
+    StartWithAdministration();
     admin->NewProjectClick();
     admin->DirBtnClick();
     admin->MainFileBtnClick();
     admin->DirEdit->setText(home->File("nowhere/"));
     admin->MainFileBtnClick();
-    QCOMPARE(messages, (QStringList{"Project name not specified! In \"Name\" field",
+    QCOMPARE(boxes->texts, (QStringList{"Project name not specified! In \"Name\" field",
                                     "Project path not specified! In \"Directory\" field",
                                     "Project path not found! In \"Directory\" field"}));
-    messages.clear();
+    boxes->texts.clear();
 
     QTest::keyClicks(admin->NameEdit, "Fresh");
     QDir(home->Path()).mkpath("work");
@@ -320,7 +296,7 @@ class ProjectAdminTest : public QObject {
     admin->DirBtnClick();
     QCOMPARE(shownFolder, home->File("work"));
     QCOMPARE(shownFiles, QStringList{"main.pas"});
-    QCOMPARE(messages, QStringList{"Create new directory?"});
+    QCOMPARE(boxes->texts, QStringList{"Create new directory?"});
     QCOMPARE(admin->DirEdit->text(), home->File("work/new/deeper/"));
     QVERIFY(QFileInfo(home->File("work/new/deeper")).isDir());
 
@@ -340,7 +316,7 @@ class ProjectAdminTest : public QObject {
 
   void importChecksTheFileThePageAndKeepsTheProjectsData() {
     MakeProject("Taken", 'A');
-    StartMainWindow();
+    StartWithAdministration();
     QDir(home->Path()).mkpath("imp");
     home->Write("imp/Taken.ppro", "[MainParams]\nMainFile=taken.pas\n");
     home->Write("imp/Unit.ppro", "[MainParams]\nMainFile=unit.inc\n");
@@ -350,20 +326,21 @@ class ProjectAdminTest : public QObject {
                 "[MainParams]\nMainFile=src\\Motor.pas\nPROJECTBUILD=41\nFirstAccess=44000\nTotAccount=2\n");
     const std::string registry = home->Read("Zarvo32.ini").toStdString();
     for (const char* file : {"imp/notes.txt", "imp/Unit.ppro", "imp/Binary.ppro", "imp/Taken.ppro"}) {
-      openAnswers << home->File(QLatin1String(file));
+      choosers->files << home->File(QLatin1String(file));
       admin->ImportClick();
     }
-    QCOMPARE(messages, (QStringList{"illegal project name in \"Name\" field", "illegal Mainfile name in \"MainFile\" field",
-                                    "illegal Mainfile name in \"MainFile\" field", "Project already exists!"}));
+    QCOMPARE(boxes->texts,
+             (QStringList{"illegal project name in \"Name\" field", "illegal Mainfile name in \"MainFile\" field",
+                          "illegal Mainfile name in \"MainFile\" field", "Project already exists!"}));
     QCOMPARE(home->Read("Zarvo32.ini").toStdString(), registry);
     QCOMPARE(home->Read("imp/Binary.ppro"), QByteArray("\0\0\x01\x02", 4));
-    messages.clear();
+    boxes->texts.clear();
 
     admin->SetCurPage('C');
-    openAnswers << home->File("imp/Taken.ppro") << home->File("imp/Motor.PPRO");
+    choosers->files << home->File("imp/Taken.ppro") << home->File("imp/Motor.PPRO");
     admin->ImportClick();  // the same name on another page is another project
     admin->ImportClick();
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));
     QCOMPARE(Config().ReadStr("Projects_VOZeza", "C|Motor", ""), home->File("imp/Motor.PPRO").toStdString());
     QCOMPARE(Items(admin->BookLists[2]), (QStringList{"Motor", "Taken"}));
     QCOMPARE(admin->ProjListBox->currentItem()->text(), QStringLiteral("Motor"));
@@ -381,7 +358,7 @@ class ProjectAdminTest : public QObject {
     MakeProject("motor", 'A');
     Config().WriteStr("Projects_VOZeza", "C|motor", "{$i}elsewhere/motor.ppro");
     MakeProject("pump", 'A');
-    StartMainWindow();
+    StartWithAdministration();
     form->Projects().HistList = QStringList{"C|motor", "B|x", "A|motor"};
     form->Projects().PutKeyFirstInHistory("C|motor");
     form->Slots().ProjRecs[2].ProjSearch = "A|motor";
@@ -427,13 +404,13 @@ class ProjectAdminTest : public QObject {
 
   void deleteAsksAndKeepsTheFiles() {
     MakeProject("motor", 'A');
-    StartMainWindow();
+    StartWithAdministration();
     Select(admin->BookLists[0], "motor");
-    answers << QMessageBox::No;
+    boxes->answers << QMessageBox::No;
     admin->DeleteClick();
     QCOMPARE(admin->BookLists[0]->count(), 1);
     admin->DeleteClick();
-    QCOMPARE(messages, (QStringList{"Delete Project\rmotor?", "Delete Project\rmotor?"}));
+    QCOMPARE(boxes->texts, (QStringList{"Delete Project\rmotor?", "Delete Project\rmotor?"}));
     QCOMPARE(admin->BookLists[0]->count(), 0);
     QCOMPARE(Config().ReadStr("Projects_VOZeza", "A|motor", ""), std::string());
     QVERIFY(QFileInfo::exists(home->File("motor/motor.ppro")));
@@ -441,7 +418,7 @@ class ProjectAdminTest : public QObject {
 
   void commentsAreShownEditedAndLimited() {
     MakeProject("motor", 'A');
-    StartMainWindow();
+    StartWithAdministration();
     admin->HandleComment(true);  // nothing selected
     Select(admin->BookLists[0], "motor");
     OnModal<TCmtEdit>([&](TCmtEdit* editor) {
@@ -451,7 +428,7 @@ class ProjectAdminTest : public QObject {
       editor->reject();  // unsaved: asked, and saved on Yes
     });
     admin->HandleComment(true);
-    QCOMPARE(messages, QStringList{"Text has been changed!\r          Save it?"});
+    QCOMPARE(boxes->texts, QStringList{"Text has been changed!\r          Save it?"});
     QCOMPARE(home->Read("motor/motor.ppri"), QByteArray(40, 'x'));
 
     bool readOnly = false;
@@ -464,11 +441,11 @@ class ProjectAdminTest : public QObject {
     admin->HandleComment(false);
     QVERIFY(readOnly);
     QCOMPARE(shown, QString(40, QLatin1Char('x')));
-    QCOMPARE(messages.size(), 1);
+    QCOMPARE(boxes->texts.size(), 1);
   }
 
   void pageCaptionsMustBeFilledAndKeyFriendly() {
-    StartMainWindow();
+    StartWithAdministration();
     admin->SetCurPage('B');
     OnModal<TTabNameDlg>([&](TTabNameDlg* dialog) {
       QCOMPARE(dialog->windowTitle(), QStringLiteral("TAB Name"));
@@ -483,8 +460,8 @@ class ProjectAdminTest : public QObject {
       dialog->accept();
     });
     admin->EditTabCaption();
-    QCOMPARE(messages.value(0), QStringLiteral("Caption too short!"));
-    QVERIFY(messages.value(1).contains(QStringLiteral("\"[\"")));
+    QCOMPARE(boxes->texts.value(0), QStringLiteral("Caption too short!"));
+    QVERIFY(boxes->texts.value(1).contains(QStringLiteral("\"[\"")));
     QCOMPARE(admin->BookPageCaption(1), QStringLiteral("Motors"));
     QCOMPARE(Config().ReadStr("Diverse", "GroupB", ""), std::string("Motors"));
 
@@ -506,17 +483,17 @@ class ProjectAdminTest : public QObject {
 
   void closingWithChangesAsksAndWithoutAChoiceReturnsNothing() {
     MakeProject("motor", 'A', "PROJECTBUILD=3\n");
-    StartMainWindow();
+    StartWithAdministration();
     const QByteArray before = home->Read("motor/motor.ppro");
     OnModal<TProjectAdmin>([&](TProjectAdmin* dialog) {
       Select(dialog->BookLists[0], "motor");
       dialog->ProjectClick();
       QTest::keyClicks(dialog->NameEdit, "X");
-      answers << QMessageBox::No;
+      boxes->answers << QMessageBox::No;
       Child(dialog, "ExitBtn")->click();
     });
     QCOMPARE(admin->Execute(TProjectAdmin::LoadPage), int(QDialog::Rejected));
-    QCOMPARE(messages, QStringList{"Project motorX\rchanged. Save?"});
+    QCOMPARE(boxes->texts, QStringList{"Project motorX\rchanged. Save?"});
     QCOMPARE(home->Read("motor/motor.ppro"), before);
     QVERIFY(admin->curProjN.isEmpty());
   }
@@ -524,7 +501,7 @@ class ProjectAdminTest : public QObject {
   void loadingFromTheListsReopeningAndTheRecentPage() {
     MakeProject("motor", 'B');
     MakeSamples();
-    StartMainWindow();
+    StartWithAdministration();
     QCOMPARE(Items(admin->SampleList), (QStringList{"Blinky", "Zeta"}));
 
     // The load page hands over name and page.
@@ -534,7 +511,7 @@ class ProjectAdminTest : public QObject {
       Child(dialog, "LoadBtn")->click();
     });
     form->Projects().ProjBtnClick();
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));
     QCOMPARE(form->Slot().ProjSearch, QStringLiteral("B|motor"));
 
     // A sample; then cancelling brings back the project that was open.
@@ -574,7 +551,7 @@ class ProjectAdminTest : public QObject {
     QVERIFY(item);
     form->Projects().HistoryClick(item);
     QCOMPARE(form->Slot().ProjSearch, QStringLiteral("VOZeza|Blinky"));
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));
   }
 
   void projectsOfThePreviousRunComeBackInTheirSlots() {
@@ -586,9 +563,9 @@ class ProjectAdminTest : public QObject {
     config.WriteStr("ProjectLoad", "2", "C|ignored");
     config.WriteInt("ProjectLoad", "Files", 2);
     config.WriteInt("ProjectLoad", "OpenProj", 1);
-    StartMainWindow();
+    StartWithAdministration();
     form->Projects().LoadFiles();
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));
     QCOMPARE(form->Slots().ProjRecs[0].ProjSearch, QStringLiteral("B|motor"));
     QCOMPARE(form->Slots().ProjRecs[1].ProjSearch, QStringLiteral("VOZeza|Zeta"));
     QVERIFY(form->Slots().ProjRecs[2].ProjSearch.isEmpty());
@@ -604,7 +581,7 @@ class ProjectAdminTest : public QObject {
     for (int i = 0; i < 1000; ++i)
       many.WriteStr("Projects_VOZeza", std::string(1, char('A' + i % 10)) + "|P" + std::to_string(i), "p.ppro");
     config.Apply(many);
-    StartMainWindow();
+    StartWithAdministration();
     int listed = 0;
     for (TColumnList* list : admin->BookLists) listed += list->count();
     QCOMPARE(listed, 1002);
@@ -621,7 +598,7 @@ class ProjectAdminTest : public QObject {
     }
     QCOMPARE(home->Read("binary/binary.ppro"), QByteArray("\0\x01\x02[MainParams]", 15));
     QVERIFY(!QFileInfo::exists(QStringLiteral("/no/such/folder")));
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));
   }
 
   void installedSamplesPointAtCompleteProjects() {
@@ -657,4 +634,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "project_admin_test.moc"
+#include "ProjectAdminTest.moc"

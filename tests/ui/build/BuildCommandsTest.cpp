@@ -9,21 +9,15 @@
 
 #include <QToolBar>
 
-#include "BuildKeys.h"
-#include "MessageAnswers.h"
-#include "TestHome.h"
+#include "support/BuildKeys.h"
+#include "support/MainWindow.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 
 using namespace zarvo;
 
-class BuildCommandsTest : public QObject {
+class BuildCommandsTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<testing::MessageAnswers> boxes;
-  std::unique_ptr<TZarvoMainForm> form;
 
   void WriteScript(const QString& name, const QByteArray& body) {
     home->Write(name, "#!/bin/sh\n" + body);
@@ -54,24 +48,15 @@ class BuildCommandsTest : public QObject {
     home->Write("blinky/blinky.ppro", "[MainParams]\nMainFile=blinky.pas\nPROJECTBUILD=4\n[Interrupts]\ncount=1\n1=INT0\n"
                                       "[Files]\nFile1=blinky.pas\nTopLine1=0\nCaretY1=0\n");
     home->Write("Zarvo32.ini", "[Projects_VOZeza]\nA|blinky={$i}blinky/blinky.ppro\n[Diverse]\nShowCompile=True\n");
-    form = std::make_unique<TZarvoMainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+    QVERIFY(StartMainWindow());
     form->Projects().LoadProject("blinky", 'A', false);
     QVERIFY(form->Pages().HaveEditor());
   }
 
  private slots:
-  void init() {
-    home = std::make_unique<testing::TestHome>();
-    boxes = std::make_unique<testing::MessageAnswers>();
-  }
+  void init() { SetUp(); }
 
-  void cleanup() {
-    form.reset();
-    boxes.reset();
-    home.reset();
-  }
+  void cleanup() { TearDown(); }
 
   void theF9FamilyClicksItsButtons_data() {
     QTest::addColumn<int>("held");
@@ -187,4 +172,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "build_commands_test.moc"
+#include "BuildCommandsTest.moc"

@@ -10,11 +10,9 @@
 #include <QTreeView>
 #include <memory>
 
-#include "BuildKeys.h"
-#include "MessageAnswers.h"
-#include "TestHome.h"
+#include "support/BuildKeys.h"
+#include "support/MainWindow.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/messages/PickBox.h"
 
@@ -34,13 +32,10 @@ void CopyFolder(const QString& from, const QString& to) {
 
 }  // namespace
 
-class BuildRoadTest : public QObject {
+class BuildRoadTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<testing::MessageAnswers> boxes;
   std::unique_ptr<QTemporaryDir> work;
-  std::unique_ptr<TZarvoMainForm> form;
 
   QString Project(const QString& name) { return work->path() + "/Counter/" + name; }
   int BuildCounter() { return form->Slot().ProjectIni->ReadInt("MainParams", "PROJECTBUILD", 0); }
@@ -62,17 +57,14 @@ class BuildRoadTest : public QObject {
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
-    boxes = std::make_unique<testing::MessageAnswers>();
+    SetUp();
     work = std::make_unique<QTemporaryDir>();
     CopyFolder(QStringLiteral(ZARVO_PROGRAM_FOLDER "/"), home->Path());
     QFile::remove(home->File("Zarvo32.ini"));
     CopyFolder(home->File("samples/mega88/Counter/"), work->path() + "/Counter/");
     // Registered under a name of its own: "Counter" is also one of the shipped examples.
     home->Write("Zarvo32.ini", "[Projects_VOZeza]\nA|MyCounter=" + Project("Counter.ppro").toUtf8() + "\n");
-    form = std::make_unique<TZarvoMainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+    QVERIFY(StartMainWindow());
     form->Projects().LoadProject("MyCounter", 'A', false);
     QVERIFY(form->Pages().HaveEditor());
     QCOMPARE(BuildCounter(), 0);
@@ -81,8 +73,7 @@ class BuildRoadTest : public QObject {
   void cleanup() {
     form.reset();
     work.reset();
-    boxes.reset();
-    home.reset();
+    TearDown();
   }
 
   void aCleanFastBuildFillsTheTreesCountsAndListsTheInterrupts() {
@@ -150,4 +141,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "build_road_test.moc"
+#include "BuildRoadTest.moc"

@@ -74,4 +74,4 @@ class InstanceGuardTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(InstanceGuardTest)
-#include "instance_guard_test.moc"
+#include "InstanceGuardTest.moc"

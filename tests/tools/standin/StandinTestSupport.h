@@ -1,7 +1,7 @@
 #pragma once
 // A program folder and a project folder in a temporary place, builds run in the test's
 // process (RunStandin) or as the installed program, and the IDE's own readers over what
-// a build leaves behind.
+// a build leaves behind (symbol files through the shared TSymbolLoad).
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -17,11 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/SymbolLoad.h"
 #include "support/TempFolder.h"
 #include "StandinRun.h"
-#include "core/symbols/SymbolFileReader.h"
-#include "core/symbols/SymbolLoadHost.h"
-#include "core/symbols/SymbolTables.h"
 #include "core/toolchain/CompilerMessages.h"
 #include "core/toolchain/ToolCommand.h"
 #include "core/settings/IniEditor.h"
@@ -29,6 +27,8 @@
 extern char** environ;
 
 namespace zarvo::standin::testing {
+
+using zarvo::testing::TSymbolLoad;
 
 inline const std::string kInstall = ZARVO_INSTALL_DIR;
 
@@ -46,14 +46,9 @@ class TStandinFolders {
   std::string File(const std::string& name) const { return Proj() + name; }
   void Write(const std::string& name, const std::string& text) const {
     std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
-    std::ofstream(File(name), std::ios::binary) << text;
+    FTemp.Write("proj/" + name, text);
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Read(const std::string& name) const { return FTemp.Read("proj/" + name); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
 
   // A project "Demo.ppro" with the main file "Demo.pas" and the given units.
@@ -132,57 +127,5 @@ inline std::vector<TCompilerMessage> ReadMessages(const std::string& path) {
   }
   return messages;
 }
-
-// A host that only records what the reader would show.
-class TQuietHost : public TSymbolLoadHost {
- public:
-  std::string mainFile;
-  std::vector<std::string> shown;
-  std::vector<std::string> projectFuncs;
-  std::string MainFile() const override { return mainFile; }
-  std::string ProjName() const override { return "Demo"; }
-  const TIniEditor* ProjectIni() const override { return nullptr; }
-  void ResetSymbolTrees() override {}
-  void AddToSystemTree(pSymbDef) override {}
-  void AddToProjectTree(pSymbDef) override {}
-  void AddProjectFunc(const std::string& text) override { projectFuncs.push_back(text); }
-  bool MsgBeep() const override { return false; }
-  void Beep() override {}
-  bool MainFormShowing() const override { return false; }
-  bool MainFormVisible() const override { return true; }
-  void ShowSymbolError(const std::string& text, TSymbolButton) override { shown.push_back(text); }
-};
-
-struct TLoadedSymbols {
-  std::unique_ptr<TSlotSymbols> slot = std::make_unique<TSlotSymbols>();
-  TQuietHost host;
-  TSymbolFileReader reader;
-  bool found = false;
-
-  explicit TLoadedSymbols(const std::string& mainFile) {
-    host.mainFile = mainFile;
-    found = reader.LoadSymbolFiles(*slot, host);
-  }
-  pSymbDef Global(const std::string& name) const { return Find(0, name, false); }
-  pSymbDef InUnit(int unit, const std::string& name) const { return Find(unit, name, false); }
-  pSymbDef Export(int unit, const std::string& name) const { return Find(unit, name, true); }
-  int Unit(const std::string& name) const {
-    for (int i = 1; i <= kMaxUnits; ++i)
-      if (slot->DictArr[i].uName == name) return i;
-    return -1;
-  }
-  // The source file entry whose name ends in the given file name.
-  const tFileDesc* File(const std::string& name) const {
-    for (int i = 1; i <= slot->FileNum; ++i)
-      if (slot->FileNameArr[i].fName.ends_with(name)) return &slot->FileNameArr[i];
-    return nullptr;
-  }
-
- private:
-  pSymbDef Find(int unit, const std::string& name, bool exported) const {
-    const auto& dict = exported ? slot->DictArr[unit].expDict : slot->DictArr[unit].varDict;
-    return dict ? dict->Find(name) : nullptr;
-  }
-};
 
 }  // namespace zarvo::standin::testing

@@ -169,7 +169,7 @@ TEST(StandinRam, AVariableMayEndOnTheLastByte) {
   f.Project("program Demo;\nvar\n  full : array[0..1022] of byte;\n  x : byte;\nbegin\n  x := full[0];\nend.\n");
   std::string messages;
   ASSERT_EQ(f.Run({f.File("Demo.ppro"), "--make"}, &messages), kDone) << messages;
-  TLoadedSymbols s(f.File("Demo.pas"));
+  TSymbolLoad s(f.File("Demo.pas"));
   ASSERT_TRUE(s.found);
   ASSERT_NE(s.Global("x"), nullptr);
   EXPECT_EQ(s.Global("x")->vAdr, 0x04FF);

@@ -12,22 +12,16 @@
 #include <QToolButton>
 #include <memory>
 
-#include "MessageAnswers.h"
-#include "TestHome.h"
+#include "support/MainWindow.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/messages/PickBox.h"
 
 using namespace zarvo;
 
-class ToolLaunchTest : public QObject {
+class ToolRunnerTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<TZarvoMainForm> form;
-  std::unique_ptr<testing::MessageAnswers> boxes;
 
   void WriteScript(const QString& name, const QByteArray& body) {
     home->Write(name, "#!/bin/sh\n" + body);
@@ -38,8 +32,7 @@ class ToolLaunchTest : public QObject {
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
-    boxes = std::make_unique<testing::MessageAnswers>();
+    SetUp();
     // The stand-in compiler reports the lines listed in "errors.txt" of the project.
     const QByteArray log = "echo \"$(basename \"$0\")\" >> \"" + home->File("ran.log").toUtf8() + "\"\n";
     WriteScript("compiler.sh", log + "dir=$(dirname \"$1\")\nrm -f \"$dir/blinky.err\"\n"
@@ -56,9 +49,7 @@ class ToolLaunchTest : public QObject {
     home->Write("blinky/blinky.pas", "program blinky;\nvar x: byte;\nbegin\n  y := 1;\nend.\n");
     home->Write("blinky/blinky.ppro", "[MainParams]\nMainFile=blinky.pas\nWarningsX=True\n[Files]\nFile1=blinky.pas\nTopLine1=0\nCaretY1=0\n");
     home->Write("Zarvo32.ini", "[Projects_VOZeza]\nA|blinky={$i}blinky/blinky.ppro\n[Diverse]\nShowCompile=True\n");
-    form = std::make_unique<TZarvoMainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+    QVERIFY(StartMainWindow());
     form->Projects().LoadProject("blinky", 'A', false);
     QVERIFY(form->Pages().HaveEditor());
   }
@@ -75,8 +66,7 @@ class ToolLaunchTest : public QObject {
   void cleanup() {
     form.reset();
     QProcess::execute("pkill", {"-f", home->File("slow.sh")});
-    boxes.reset();
-    home.reset();
+    TearDown();
   }
 
   void aCleanChainRunsEveryStep() {
@@ -217,8 +207,8 @@ class ToolLaunchTest : public QObject {
 
 int main(int argc, char** argv) {
   TZarvoApplication app(argc, argv);
-  ToolLaunchTest test;
+  ToolRunnerTest test;
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "tool_launch_test.moc"
+#include "ToolRunnerTest.moc"

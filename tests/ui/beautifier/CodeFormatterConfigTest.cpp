@@ -17,10 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "ModalDialogs.h"
-#include "TestHome.h"
-#include "ui/shared/FileDialogs.h"
-#include "ui/shared/MessageDlg.h"
+#include "support/ModalDialogs.h"
+#include "support/UiFixture.h"
 #include "core/beautifier/BeautifierSettings.h"
 #include "ui/beautifier/BeautifierSetup.h"
 #include "ui/beautifier/CodeFormatterConfig.h"
@@ -156,41 +154,16 @@ S ReadSettingsFile(const QString& file) {
 
 }  // namespace
 
-class CodeFormatterConfigTest : public QObject {
+class CodeFormatterConfigTest : public zarvo::testing::UiFixture {
   Q_OBJECT
-
-  std::unique_ptr<testing::TestHome> home;
-  QStringList messages;
-  QList<QMessageBox::StandardButton> answers;  // the boxes' answers in turn; Yes when none is left
-  QStringList chooserTitles;
-  QStringList savePresets;
-  QStringList chosenFiles;  // what the file choosers answer in turn; cancelled when none is left
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
-    messages.clear();
-    answers.clear();
-    chooserTitles.clear();
-    savePresets.clear();
-    chosenFiles.clear();
-    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
-      messages << text;
-      return answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
-    });
-    SetDialogAnswers({[this](const QString& title) {
-                        chooserTitles << title;
-                        return chosenFiles.isEmpty() ? QStringList() : QStringList{chosenFiles.takeFirst()};
-                      },
-                      [this](const QString& title, const QString& preset) {
-                        chooserTitles << title;
-                        savePresets << preset;
-                        return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
-                      },
-                      {}});
+    SetUp();
+    boxes->answer = QMessageBox::Yes;  // once boxes->answers, the answers in turn, run out
   }
 
-  void cleanup() { home.reset(); }
+  void cleanup() { TearDown(); }
 
   void controlsShowTheGivenSettings() {
     for (const TField& field : Fields()) {
@@ -288,7 +261,7 @@ class CodeFormatterConfigTest : public QObject {
     dialog.SetData(Given());
     Action(dialog.mResetTo, "<default>")->trigger();
     QCOMPARE(Describe(dialog.GetData()), Describe(S()));
-    QVERIFY(messages.isEmpty());
+    QVERIFY(boxes->texts.isEmpty());
   }
 
   void missingNamedConfigurationIsReported() {
@@ -296,23 +269,23 @@ class CodeFormatterConfigTest : public QObject {
     TfmCodeFormatterConfig dialog(Given(), nullptr);
     QVERIFY(QFile::remove(home->File("BeautiGnu.ini")));
     Action(dialog.mResetTo, "Gnu")->trigger();
-    QCOMPARE(messages, QStringList{"Could not read default configuration Gnu."});
+    QCOMPARE(boxes->texts, QStringList{"Could not read default configuration Gnu."});
     QCOMPARE(Describe(dialog.GetData()), Describe(Given()));
   }
 
   void exportThenImportRoundTrips() {
     const QString file = home->File("mine.ini");
     TfmCodeFormatterConfig source(Given(), nullptr);
-    chosenFiles = {file};
+    choosers->files = {file};
     Action(source.pmMain, "Export ...")->trigger();
-    QCOMPARE(savePresets, QStringList{"Beauti.ini"});
-    QVERIFY(messages.isEmpty());  // a new file needs no question
+    QCOMPARE(choosers->presets, QStringList{"Beauti.ini"});
+    QVERIFY(boxes->texts.isEmpty());  // a new file needs no question
     QCOMPARE(Describe(ReadSettingsFile(file)), Describe(Given()));
 
     TfmCodeFormatterConfig target(S(), nullptr);
     Action(target.pmMain, "Import ...")->trigger();  // cancelled: nothing changes
     QCOMPARE(Describe(target.GetData()), Describe(S()));
-    chosenFiles = {file};
+    choosers->files = {file};
     Action(target.pmMain, "Import ...")->trigger();
     QCOMPARE(Describe(target.GetData()), Describe(Given()));
   }
@@ -323,17 +296,17 @@ class CodeFormatterConfigTest : public QObject {
     home->Write("taken.ini", old);
     TfmCodeFormatterConfig dialog(Given(), nullptr);
 
-    answers = {QMessageBox::No};
-    chosenFiles = {file};
+    boxes->answers = {QMessageBox::No};
+    choosers->files = {file};
     Action(dialog.pmMain, "Export ...")->trigger();
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.front().contains(file), qPrintable(messages.front()));
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY2(boxes->texts.front().contains(file), qPrintable(boxes->texts.front()));
     QCOMPARE(home->Read("taken.ini"), old);
 
-    answers = {QMessageBox::Yes};
-    chosenFiles = {file};
+    boxes->answers = {QMessageBox::Yes};
+    choosers->files = {file};
     Action(dialog.pmMain, "Export ...")->trigger();
-    QCOMPARE(messages.size(), 2);
+    QCOMPARE(boxes->texts.size(), 2);
     QCOMPARE(Describe(ReadSettingsFile(file)), Describe(Given()));
   }
 
@@ -379,4 +352,4 @@ class CodeFormatterConfigTest : public QObject {
 };
 
 QTEST_MAIN(CodeFormatterConfigTest)
-#include "CodeFormatterConfig_test.moc"
+#include "CodeFormatterConfigTest.moc"

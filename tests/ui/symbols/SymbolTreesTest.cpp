@@ -14,11 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "ModalDialogs.h"
-#include "TestHome.h"
-#include "ui/shared/MessageDlg.h"
+#include "support/MainWindow.h"
+#include "support/ModalDialogs.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 #include "core/settings/IniEditor.h"
 #include "ui/editor/IdentifierDrag.h"
@@ -86,12 +84,8 @@ FUNC Main1 0 $0200
 
 }  // namespace
 
-class SymbolTreesTest : public QObject {
+class SymbolTreesTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<TZarvoMainForm> form;
-  QStringList messages;
 
   // A project "name" with a main file of 40 lines, a unit and an include file, both pages
   // open with the main file active; the ".u" file only when given.
@@ -157,27 +151,16 @@ class SymbolTreesTest : public QObject {
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
-    messages.clear();
-    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
-      messages << text;
-      return QMessageBox::Ok;
-    });
-    form = std::make_unique<TZarvoMainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+    SetUp();
+    QVERIFY(StartMainWindow());
   }
 
-  void cleanup() {
-    form.reset();
-    SetMessagePresenter({});
-    home.reset();
-  }
+  void cleanup() { TearDown(); }
 
   void aProjectWithoutSymbolFileShowsOnlyCategoryNodes() {
     MakeProject("blank", {});
     form->Projects().LoadProject("blank", 'A', false);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));
     const QStringList groups = {"constants", "types", "variables", "functions"};
     for (TTreeKind kind : {TreeSystem, TreeProject}) {
       QCOMPARE(Texts(Model(kind), {}), groups);
@@ -202,7 +185,7 @@ class SymbolTreesTest : public QObject {
   void theSymbolFileFillsTheTreesWithTheirTexts() {
     MakeProject("demo", kSymbolFile);
     form->Projects().LoadProject("demo", 'A', false);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));
 
     struct TCase {
       TTreeKind tree;
@@ -266,8 +249,8 @@ class SymbolTreesTest : public QObject {
     MakeProject("demo", "FILE demo.pas\nPROGRAM Demo\nIMPLEMENT Demo\nVAR Counter, WORD, RAM, $0100;10\n"
                         "VAR COUNTER, BYTE, RAM, $0102;11\nVAR NotRead, BYTE, RAM, $0104;12\n.CODESTART\n");
     form->Projects().LoadProject("demo", 'A', false);
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].startsWith("Es ist folgender Fehler aufgetreten:"), qPrintable(messages[0]));
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY2(boxes->texts[0].startsWith("Es ist folgender Fehler aufgetreten:"), qPrintable(boxes->texts[0]));
     // The project is open all the same, with what was read up to the refused name, which
     // the tree had taken already; names equal but for case keep their order.
     QVERIFY(form->Slot().IsOpen);
@@ -385,7 +368,7 @@ class SymbolTreesTest : public QObject {
     const int startLine = form->CurEditor()->CaretLine();
     const QModelIndex member = Child(Model(TreeProject), origin, "Y");
     DoubleClick(tree, member);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));
     TSyntMemo* editor = form->CurEditor();
     QVERIFY(editor->FileName().endsWith("demo.pas"));
     QCOMPARE(editor->CaretLine(), 25);
@@ -543,4 +526,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "symbol_trees_test.moc"
+#include "SymbolTreesTest.moc"

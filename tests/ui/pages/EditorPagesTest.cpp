@@ -6,12 +6,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "MessageAnswers.h"
-#include "TestHome.h"
+#include "support/MainWindow.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "MainWindow.h"
 #include "ui/editor/KeyBindings.h"
 #include "ui/editor/KeyMappingDlg.h"
 #include "ui/editor/SyntMemo.h"
@@ -24,14 +22,8 @@
 
 using namespace zarvo;
 
-class EditorPagesTest : public QObject {
+class EditorPagesTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<TZarvoMainForm> form;
-  std::unique_ptr<testing::MessageAnswers> boxes;
-  QStringList saveAnswers;  // what the save dialog answers, in turn ("" = cancelled)
-  QStringList saveTitles;
 
   QTabWidget* Pages() { return form->EditorsPageCtrl(); }
   QStringList TabTexts() {
@@ -42,28 +34,13 @@ class EditorPagesTest : public QObject {
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
-    saveAnswers.clear();
-    saveTitles.clear();
-    boxes = std::make_unique<testing::MessageAnswers>();
+    SetUp();
     boxes->answer = QMessageBox::Yes;
-    SetDialogAnswers({{}, [this](const QString& title, const QString&) {
-                        saveTitles << title;
-                        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
-                      },
-                      {}});
     home->Write(QStringLiteral("a.pas"), "program a;\nbegin\nend.\n");
-    form = std::make_unique<TZarvoMainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+    QVERIFY(StartMainWindow());
   }
 
-  void cleanup() {
-    form.reset();
-    boxes.reset();
-    SetDialogAnswers({});
-    home.reset();
-  }
+  void cleanup() { TearDown(); }
 
   void theSameFileTwiceActivatesItsTab() {
     QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
@@ -96,9 +73,9 @@ class EditorPagesTest : public QObject {
     QCOMPARE(TabTexts(), (QStringList{"NONAME1", "NONAME2", "NONAME3"}));
     Pages()->setCurrentIndex(1);
     form->CurEditor()->setText(QStringLiteral("x"));
-    saveAnswers << home->File("b.pas");
+    choosers->files << home->File("b.pas");
     QVERIFY(form->Pages().SaveClick());  // a NONAME page goes to Save As
-    QCOMPARE(saveTitles, QStringList{QStringLiteral("Save NONAME2 As")});
+    QCOMPARE(choosers->titles, QStringList{QStringLiteral("Save NONAME2 As")});
     QCOMPARE(home->Read("b.pas"), QByteArray("x"));
     QCOMPARE(Pages()->tabText(1), QStringLiteral("b"));
     form->Pages().NewFileClick();
@@ -111,7 +88,7 @@ class EditorPagesTest : public QObject {
     form->CurEditor()->append(QStringLiteral("// more\n"));
     QVERIFY(!form->Pages().SaveClick());
     QCOMPARE(boxes->texts, QStringList{QStringLiteral("Destination of File a.pas\r\nis read-only !\r\ncan not save File")});
-    QCOMPARE(saveTitles.size(), 1);  // Save As was offered and cancelled
+    QCOMPARE(choosers->titles.size(), 1);  // Save As was offered and cancelled
     QVERIFY(form->CurEditor()->isModified());
     QCOMPARE(home->Read("a.pas"), QByteArray("program a;\nbegin\nend.\n"));
 
@@ -273,4 +250,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "editor_pages_test.moc"
+#include "EditorPagesTest.moc"

@@ -35,7 +35,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Every line record of a file leads to the listing's comment line of that very source line.
-void ExpectLinesLandInListing(const TLoadedSymbols& symbols, const std::vector<std::string>& listing,
+void ExpectLinesLandInListing(const TSymbolLoad& symbols, const std::vector<std::string>& listing,
                               const std::string& file, std::size_t atLeast) {
   const tFileDesc* desc = symbols.File(file);
   ASSERT_NE(desc, nullptr) << file;
@@ -67,7 +67,7 @@ TEST_P(SampleBuild, BlinkyBuildsCleanAndItsSymbolsReadBack) {
     EXPECT_TRUE(f.Exists(file)) << file;
   EXPECT_EQ(f.Exists("Blinky.opt"), role.optimises);
 
-  TLoadedSymbols s(f.File("Blinky.pas"));
+  TSymbolLoad s(f.File("Blinky.pas"));
   ASSERT_TRUE(s.found);
   EXPECT_TRUE(s.host.shown.empty()) << s.host.shown.front();
 
@@ -94,7 +94,7 @@ TEST_P(SampleBuild, BlinkyBuildsCleanAndItsSymbolsReadBack) {
   // Exported in the interface's line; its body in the implementation's line, with the
   // same entry address in both tables.
   const pSymbDef exported = s.Export(unit, "LedInit");
-  const pSymbDef body = s.InUnit(unit, "LedInit");
+  const pSymbDef body = s.Local(unit, "LedInit");
   ASSERT_NE(exported, nullptr);
   ASSERT_NE(body, nullptr);
   EXPECT_TRUE(exported->vExported);
@@ -106,18 +106,18 @@ TEST_P(SampleBuild, BlinkyBuildsCleanAndItsSymbolsReadBack) {
   EXPECT_EQ(s.Global("LedInit"), exported);
 
   // The implementation's own names stay in the unit.
-  const pSymbDef ledOn = s.InUnit(unit, "LedOn");
+  const pSymbDef ledOn = s.Local(unit, "LedOn");
   ASSERT_NE(ledOn, nullptr);
   EXPECT_FALSE(ledOn->vExported);
   EXPECT_EQ(ledOn->vVarType, dtBoolean);
   EXPECT_EQ(ledOn->vLine, 16);
   EXPECT_EQ(s.Global("LedOn"), nullptr);
-  const pSymbDef loops = s.InUnit(unit, "LoopsPerMs");
+  const pSymbDef loops = s.Local(unit, "LoopsPerMs");
   ASSERT_NE(loops, nullptr);
   EXPECT_EQ(loops->vAdr, 1000);
 
   // The parameter and the locals of WaitMs, in their order.
-  const pSymbDef waitMs = s.InUnit(unit, "WaitMs");
+  const pSymbDef waitMs = s.Local(unit, "WaitMs");
   ASSERT_NE(waitMs, nullptr);
   ASSERT_NE(waitMs->vSubDef, nullptr);
   std::vector<std::string> locals;
@@ -163,7 +163,7 @@ TEST_P(SampleBuild, CounterListsItsInterruptAndItsUnitWithTheIncludedPins) {
   EXPECT_GT(ini.ReadReal("MainParams", "LastCompile", 0), 40000.0);
   EXPECT_EQ(ini.ReadStr("MainParams", "MainFile", ""), "Counter.pas");  // the rest untouched
 
-  TLoadedSymbols s(f.File("Counter.pas"));
+  TSymbolLoad s(f.File("Counter.pas"));
   ASSERT_TRUE(s.found);
   EXPECT_TRUE(s.host.shown.empty());
   const pSymbDef handler = s.Global("TIMER0_OVF");
@@ -178,7 +178,7 @@ TEST_P(SampleBuild, CounterListsItsInterruptAndItsUnitWithTheIncludedPins) {
   EXPECT_EQ(countKey->vAdr, 2);
   EXPECT_EQ(countKey->vLine, 3);
   EXPECT_EQ(s.slot->FileNameArr[countKey->vFileNum].fName, "Pins.inc");
-  const pSymbDef pressed = s.InUnit(unit, "Pressed");
+  const pSymbDef pressed = s.Local(unit, "Pressed");
   ASSERT_NE(pressed, nullptr);
   EXPECT_EQ(pressed->vTypDesc, tdFunc);
   EXPECT_EQ(pressed->vLine, 16);
@@ -225,12 +225,12 @@ TEST(StandinOptimiser, RemovesOnlyWhatTheProgramNeverReaches) {
       "end.\n");
   ASSERT_EQ(f.Run({f.File("Demo.ppro"), "--make"}), kDone);
   {
-    TLoadedSymbols s(f.File("Demo.pas"));
+    TSymbolLoad s(f.File("Demo.pas"));
     ASSERT_NE(s.Global("Spare"), nullptr);
     EXPECT_GT(s.Global("Spare")->vAdr, 0);
   }
   ASSERT_EQ(f.Run({f.File("Demo.ppro"), "--optimise"}), kDone);
-  TLoadedSymbols s(f.File("Demo.pas"));
+  TSymbolLoad s(f.File("Demo.pas"));
   EXPECT_TRUE(s.host.shown.empty());
   EXPECT_EQ(s.Global("Spare")->vAdr, 0);
   EXPECT_GT(s.Global("Used")->vAdr, 0);

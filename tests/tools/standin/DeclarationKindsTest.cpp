@@ -66,7 +66,7 @@ TEST(StandinDeclarations, EveryKindReadsBackWithItsTypeSizeValueAndLine) {
   f.Project(kProgram);
   std::string messages;
   ASSERT_EQ(f.Run({f.File("Demo.ppro"), "--make"}, &messages), kDone) << messages;
-  TLoadedSymbols s(f.File("Demo.pas"));
+  TSymbolLoad s(f.File("Demo.pas"));
   ASSERT_TRUE(s.found);
   EXPECT_TRUE(s.host.shown.empty()) << s.host.shown.front();
 

@@ -102,7 +102,7 @@ TEST(StandinLocalRecords, RecordsOfEarlierRecordsKeepTheSymbolFileSmall) {
   f.Project(main);
   ASSERT_EQ(RunProgram({f.File("Demo.ppro"), "--make"}, f.Home()), kDone);
   EXPECT_LT(std::filesystem::file_size(f.File("Demo.u")), 1u << 20);
-  const TLoadedSymbols s(f.File("Demo.pas"));
+  const TSymbolLoad s(f.File("Demo.pas"));
   EXPECT_TRUE(s.found);
   EXPECT_TRUE(s.host.shown.empty()) << s.host.shown.front();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # zarvofmt as a user runs it: output, in-place writing, messages and exit codes.
-# Usage: zarvofmt_test.sh PATH_TO_ZARVOFMT
+# Usage: ZarvofmtTest.sh PATH_TO_ZARVOFMT
 set -u
 ZARVOFMT="$1"
 WORK="$(mktemp -d)"

@@ -16,10 +16,8 @@
 #include <functional>
 #include <memory>
 
-#include "ModalDialogs.h"
-#include "TestHome.h"
-#include "ui/shared/FileDialogs.h"
-#include "ui/shared/MessageDlg.h"
+#include "support/ModalDialogs.h"
+#include "support/UiFixture.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "core/settings/IniEditor.h"
 #include "ui/sysadmin/ErrDefDlg.h"
@@ -50,17 +48,12 @@ void Type(QLineEdit* field, const QString& text) {
 
 }  // namespace
 
-class SysAdminTest : public QObject {
+class SysAdminTest : public zarvo::testing::UiFixture {
   Q_OBJECT
 
-  std::unique_ptr<testing::TestHome> home;
   TIniEditor control;
   TIniEditor config;
   TEditorOptions options;
-  QStringList messages;
-  QList<QMessageBox::StandardButton> answers;  // the boxes' answers in turn; Yes when none is left
-  QStringList chooserTitles;
-  QStringList chosenFiles;  // what the file choosers answer in turn; cancelled when none is left
 
   QString H() const { return home->Path(); }
 
@@ -99,7 +92,8 @@ class SysAdminTest : public QObject {
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
+    SetUp();
+    boxes->answer = QMessageBox::Yes;  // once boxes->answers, the answers in turn, run out
     control = TIniEditor();
     control.SetFileLocation(TFileLocation::PathInFileName);
     control.SetFileName(home->File(QStringLiteral("VOZeza.Ctrl")).toStdString());
@@ -107,27 +101,9 @@ class SysAdminTest : public QObject {
     config.SetFileLocation(TFileLocation::PathInFileName);
     config.SetFileName(home->File(QStringLiteral("Zarvo32.ini")).toStdString());
     options = TEditorOptions();
-    messages.clear();
-    answers.clear();
-    chooserTitles.clear();
-    chosenFiles.clear();
-    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
-      messages << text;
-      return answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
-    });
-    SetDialogAnswers({[this](const QString& title) {
-                        chooserTitles << title;
-                        return chosenFiles.isEmpty() ? QStringList() : QStringList{chosenFiles.takeFirst()};
-                      },
-                      {},
-                      {}});
   }
 
-  void cleanup() {
-    SetMessagePresenter({});
-    SetDialogAnswers({});
-    home.reset();
-  }
+  void cleanup() { TearDown(); }
 
   void rowsAreNormalisedPerKeyAndWrittenBackRelative() {
     home->Write(QStringLiteral("VOZeza.Ctrl"),
@@ -179,7 +155,7 @@ class SysAdminTest : public QObject {
     dialog->RomSimWait->click();
     QVERIFY(dialog->CtrlChanged);
     dialog->CtrlSaveBtn->click();
-    QVERIFY(messages.isEmpty());
+    QVERIFY(boxes->texts.isEmpty());
     QVERIFY(!dialog->CtrlChanged);
     const QByteArray saved = home->Read(QStringLiteral("VOZeza.Ctrl"));
     for (const char* line : {"Make=..\\make.exe\n", "Compiler=..\\Brisko\\comp.exe %Proj\n", "PostProc=\n",
@@ -193,7 +169,7 @@ class SysAdminTest : public QObject {
     QVERIFY(!dialog->ControlBox->isEnabled());
     dialog->FolderClick(0);
     dialog->ControlBoxClick(12);
-    QVERIFY(chooserTitles.isEmpty());
+    QVERIFY(choosers->titles.isEmpty());
     dialog->hide();
     dialog->show();
     QVERIFY(dialog->ControlBox->isEnabled());
@@ -216,18 +192,18 @@ class SysAdminTest : public QObject {
     QCOMPARE(dialog->RowText(0), H() + "Tools/make.exe %Proj");
 
     // The folder pictures and the help and template rows choose files.
-    chosenFiles = {H() + "asm/avrasm.exe", "/elsewhere/help.chm", H() + "templates/unit.tmpl", H() + "wizard/wiz"};
+    choosers->files = {H() + "asm/avrasm.exe", "/elsewhere/help.chm", H() + "templates/unit.tmpl", H() + "wizard/wiz"};
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(6, 2)).center());
     dialog->ControlBoxClick(12);
     dialog->ControlBoxClick(13);
     dialog->FolderClick(14);
     dialog->ControlBoxClick(14);  // the wizard's text is edited like a tool's
     QVERIFY(dialog->ControlEdit->isEnabled());
-    QCOMPARE(chooserTitles, (QStringList{"Select Exe for Assembler", "HelpFile for VOZeza", "Template for VOZeza",
+    QCOMPARE(choosers->titles, (QStringList{"Select Exe for Assembler", "HelpFile for VOZeza", "Template for VOZeza",
                                          "Select Exe for Application Wizard"}));
-    chosenFiles.clear();
+    choosers->files.clear();
     dialog->FolderClick(1);  // cancelled: the row stays
-    QCOMPARE(chooserTitles.last(), QStringLiteral("Select Exe for Compile"));
+    QCOMPARE(choosers->titles.last(), QStringLiteral("Select Exe for Compile"));
     QCOMPARE(dialog->RowText(1), QString());
 
     QStringList picked;
@@ -265,9 +241,9 @@ class SysAdminTest : public QObject {
     dialog->ControlBoxClick(11);
     QCOMPARE(dialog->RowText(11), QStringLiteral("%Mp%Mb.err"));
 
-    answers = {QMessageBox::Yes};
+    boxes->answers = {QMessageBox::Yes};
     dialog->close();
-    QCOMPARE(messages, QStringList{"Control changed. Save?"});
+    QCOMPARE(boxes->texts, QStringList{"Control changed. Save?"});
     QCOMPARE(QString::fromUtf8(home->Read(QStringLiteral("VOZeza.Ctrl"))),
              QStringLiteral("[Controls]\n"
                             "Make=Tools/make.exe %Proj\nCompiler=\nMakeOpt=\nPostProc=\nSimulator=\nDebugger=\n"
@@ -286,9 +262,9 @@ class SysAdminTest : public QObject {
     dialog->ControlEdit->setText(QStringLiteral("sim.exe"));
     QTest::keyClick(dialog->ControlEdit, Qt::Key_Return);
     QCOMPARE(dialog->RowText(4), QStringLiteral("sim.exe"));
-    answers = {QMessageBox::No};
+    boxes->answers = {QMessageBox::No};
     dialog->close();
-    QCOMPARE(messages, QStringList{"Control changed. Save?"});
+    QCOMPARE(boxes->texts, QStringList{"Control changed. Save?"});
     QVERIFY(!QFile::exists(home->File(QStringLiteral("VOZeza.Ctrl"))));
   }
 
@@ -366,13 +342,13 @@ class SysAdminTest : public QObject {
       config.EraseSection("Languages");
       for (int k = 0; k < c.entries.size(); ++k)
         config.WriteStr("Languages", "Lang" + std::to_string(k + 1), c.entries[k].toStdString());
-      messages.clear();
+      boxes->texts.clear();
       auto dialog = Open();
       dialog->PageControl->setCurrentIndex(1);
       NewLanguage(*dialog, QLatin1String(c.name), QLatin1String(c.ext));
       QVERIFY(!dialog->NameField->isVisible());
       QVERIFY(!dialog->ExtField->isVisible());
-      QCOMPARE(messages, c.message ? QStringList{QLatin1String(c.message)} : QStringList());
+      QCOMPARE(boxes->texts, c.message ? QStringList{QLatin1String(c.message)} : QStringList());
       for (int k = 0; k < c.after.size(); ++k)
         QCOMPARE(QString::fromStdString(config.ReadStr("Languages", "Lang" + std::to_string(k + 1), "?")), c.after[k]);
       QCOMPARE(Items(dialog->LangBox).contains(QStringLiteral("Motor.asm")), c.message == nullptr);
@@ -404,9 +380,9 @@ class SysAdminTest : public QObject {
     Child(dialog.get(), "LoadBtn")->click();
     QCOMPARE(Items(dialog->SyntaxBox), QStringList{"ld"});
 
-    answers = {QMessageBox::No};
+    boxes->answers = {QMessageBox::No};
     Child(dialog.get(), "DeleteBtn")->click();
-    QCOMPARE(messages, QStringList{"Delete Language ?"});
+    QCOMPARE(boxes->texts, QStringList{"Delete Language ?"});
     QCOMPARE(dialog->LangBox->count(), 3);
 
     Child(dialog.get(), "DeleteBtn")->click();
@@ -486,16 +462,16 @@ class SysAdminTest : public QObject {
     QCOMPARE(Items(dialog->SyntaxBox), (QStringList{"begin", "end", "record"}));
 
     // Loading another language offers the changed one; No keeps the file as it was.
-    answers = {QMessageBox::No};
+    boxes->answers = {QMessageBox::No};
     Select(dialog->LangBox, QStringLiteral("Motor.asm"));
     Child(dialog.get(), "LoadBtn")->click();
-    QCOMPARE(messages, QStringList{"Language VOZeza.pas\rchanged. Save?"});
+    QCOMPARE(boxes->texts, QStringList{"Language VOZeza.pas\rchanged. Save?"});
     QCOMPARE(dialog->SyntaxBox->count(), 0);  // no file yet
     QCOMPARE(dialog->LangFName, H() + "Motor.asm.lng");
     QVERIFY(home->Read(QStringLiteral("VOZeza.pas.lng")).startsWith("var\n"));
 
     // Edited again and saved with the button: the lines sorted, the rest as it was read.
-    messages.clear();
+    boxes->texts.clear();
     emit dialog->LangBox->itemDoubleClicked(dialog->LangBox->item(0));
     dialog->ItemEdit->setText(QStringLiteral("begin"));
     dialog->ColourGrid[9]->click();
@@ -511,7 +487,7 @@ class SysAdminTest : public QObject {
     Select(dialog->SyntaxBox, QStringLiteral("end"));
     Child(dialog.get(), "DelBtn")->click();
     dialog->close();
-    QCOMPARE(messages, QStringList{"Language VOZeza.pas\rchanged. Save?"});
+    QCOMPARE(boxes->texts, QStringList{"Language VOZeza.pas\rchanged. Save?"});
     QCOMPARE(home->Read(QStringLiteral("VOZeza.pas.lng")),
              QByteArray("begin | 301990143\nrecord | 33587200 | old\nvar\n"));
     QCOMPARE(home->Read(QStringLiteral("VOZeza.Ctrl")), controlBefore);
@@ -524,4 +500,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "sys_admin_test.moc"
+#include "SysAdminTest.moc"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "TestHome.h"
+#include "support/TestHome.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "ui/shared/ExecExe.h"
 
@@ -79,4 +79,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "exec_exe_test.moc"
+#include "ExecExeTest.moc"

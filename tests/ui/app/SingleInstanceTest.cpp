@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "TestHome.h"
+#include "support/TestHome.h"
 
 class SingleInstanceTest : public QObject {
   Q_OBJECT
@@ -46,4 +46,4 @@ class SingleInstanceTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)
-#include "single_instance_test.moc"
+#include "SingleInstanceTest.moc"

@@ -7,21 +7,15 @@
 #include <QTreeView>
 #include <memory>
 
-#include "TestHome.h"
-#include "ui/shared/MessageDlg.h"
+#include "support/MainWindow.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 #include "core/settings/IniEditor.h"
 
 using namespace zarvo;
 
-class ProjectSlotsTest : public QObject {
+class ProjectSlotsTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<testing::TestHome> home;
-  std::unique_ptr<TZarvoMainForm> form;
-  QStringList messages;
 
   TIniEditor Ini(const QString& file) {
     TIniEditor ini;
@@ -45,28 +39,18 @@ class ProjectSlotsTest : public QObject {
 
  private slots:
   void init() {
-    home = std::make_unique<testing::TestHome>();
-    messages.clear();
-    SetMessagePresenter([this](const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
-      messages << text;
-      return QMessageBox::Yes;
-    });
+    SetUp();
+    boxes->answer = QMessageBox::Yes;
     MakeProject("blinky");
     home->Write("VOZeza.Ctrl", "[Diverse]\nLanguage=VOZeza.pas\n");
-    form = std::make_unique<TZarvoMainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitFor([&] { return !form->first; }));
+    QVERIFY(StartMainWindow());
   }
 
-  void cleanup() {
-    form.reset();
-    SetMessagePresenter({});
-    home.reset();
-  }
+  void cleanup() { TearDown(); }
 
   void aProjectLoadsWithItsPagesCaretsAndBookmarks() {
     form->Projects().LoadProject("blinky", 'A', false);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));
     tProjRec& slot = form->Slot();
     QVERIFY(slot.IsOpen);
     QCOMPARE(slot.ProjSearch, QStringLiteral("A|blinky"));
@@ -133,13 +117,13 @@ class ProjectSlotsTest : public QObject {
 
   void aMissingRegistryEntryOrProjectFileIsReported() {
     form->Projects().LoadProject("nowhere", 'B', false);
-    QCOMPARE(messages, QStringList{QStringLiteral("Project \rnowhere\rnot found")});
+    QCOMPARE(boxes->texts, QStringList{QStringLiteral("Project \rnowhere\rnot found")});
     QVERIFY(!form->Slot().IsOpen);
     Ini("Zarvo32.ini").WriteStr("Projects_VOZeza", "C|ghost", "{$i}ghost/ghost.ppro");
     form->Projects().LoadProject("ghost", 'C', false);
-    QCOMPARE(messages.size(), 2);
-    QVERIFY(messages[1].startsWith(QStringLiteral("Project file ")));
-    QVERIFY(messages[1].endsWith(QStringLiteral("\rnot found!")));
+    QCOMPARE(boxes->texts.size(), 2);
+    QVERIFY(boxes->texts[1].startsWith(QStringLiteral("Project file ")));
+    QVERIFY(boxes->texts[1].endsWith(QStringLiteral("\rnot found!")));
     QVERIFY(form->Slot().ProjIniF.isEmpty());
   }
 
@@ -149,7 +133,7 @@ class ProjectSlotsTest : public QObject {
     home->Write("Brisko/Demos/led/led.ppro", "[MainParams]\nMainFile=led.pas\n[Files]\nFile1=led.pas\n");
     home->Write("Samples.ini", "[Projects]\nVOZeza|led={$i}Brisko/Demos/led/led.ppro\n");
     form->Projects().LoadProject("led", 'A', true);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));
     QVERIFY(form->Slot().sample);
     QVERIFY(form->Slot().ReadOnly);
     QCOMPARE(form->Slot().ProjSearch, QStringLiteral("VOZeza|led"));
@@ -203,4 +187,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "project_slots_test.moc"
+#include "ProjectSlotsTest.moc"
