@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/editor/LexerLibrary.h"
-#include "ui/editor/EditorLexers.h"
+#include "ui/editor/ZarvoLexer.h"
 #include "ui/editor/SyntMemo.h"
 #include "core/settings/EditorOptions.h"
 

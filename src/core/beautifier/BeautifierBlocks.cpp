@@ -1,5 +1,5 @@
 // The block structure: header, sections, procedures, statement, case and assembler blocks.
-#include "core/beautifier/BeautifierFormatter.h"
+#include "core/beautifier/CodeFormatterFormatter.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Declaration sections (const, var, property) and type sections: their alignment columns,
 // brackets and records.
-#include "core/beautifier/BeautifierFormatter.h"
+#include "core/beautifier/CodeFormatterFormatter.h"
 
 namespace zarvo {
 

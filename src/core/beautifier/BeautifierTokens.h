@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 #include "core/editor/ReservedWords.h"
 
 namespace zarvo {

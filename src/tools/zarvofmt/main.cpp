@@ -17,8 +17,8 @@
 #include "core/common/Paths.h"
 #include "core/common/Text.h"
 #include "core/common/TextCodec.h"
-#include "core/beautifier/BeautifierEngine.h"
-#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/CodeFormatterEngine.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 
 namespace {
 using namespace zarvo;

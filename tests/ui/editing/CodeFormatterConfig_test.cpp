@@ -21,7 +21,7 @@
 #include "TestHome.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/MessageDlg.h"
-#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 #include "ui/beautifier/BeautifierSetup.h"
 #include "ui/beautifier/CodeFormatterConfig.h"
 

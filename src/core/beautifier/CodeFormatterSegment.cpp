@@ -1,4 +1,4 @@
-#include "core/beautifier/BeautifierSegment.h"
+#include "core/beautifier/CodeFormatterSegment.h"
 
 #include <string>
 

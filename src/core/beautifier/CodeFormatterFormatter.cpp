@@ -1,5 +1,5 @@
 // The walk over the tokens and the operations on the line being built.
-#include "core/beautifier/BeautifierFormatter.h"
+#include "core/beautifier/CodeFormatterFormatter.h"
 
 #include <algorithm>
 

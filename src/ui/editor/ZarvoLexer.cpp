@@ -1,4 +1,4 @@
-#include "ui/editor/EditorLexers.h"
+#include "ui/editor/ZarvoLexer.h"
 
 #include <Qsci/qsciscintilla.h>
 

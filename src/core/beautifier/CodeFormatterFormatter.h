@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/beautifier/BeautifierSegment.h"
-#include "core/beautifier/BeautifierSettings.h"
 #include "core/beautifier/BeautifierTokens.h"
+#include "core/beautifier/CodeFormatterSegment.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 
 namespace zarvo {
 
@@ -36,7 +36,7 @@ class TCodeFormatterFormatter {
   enum class TLineKind : std::uint8_t { Blank, Comment, Conditional, Code };
   enum class TContext : std::uint8_t { Program, Unit, Initialization, Procedure };
 
-  // The walk (BeautifierFormatter.cpp).
+  // The walk (CodeFormatterFormatter.cpp).
   bool Step();
   TIndex ProgramEnd() const;
   void FinishProgram(TIndex dot);
