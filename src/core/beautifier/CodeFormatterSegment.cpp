@@ -7,15 +7,15 @@
 namespace zarvo {
 
 TSegmentEntry& TCodeFormatterSegment::Push(TBlockType type) {
-  if (entries_.size() >= kCapacity) throw TFormatError(std::string(kStackOverflowMessage));
-  return entries_.emplace_back(TSegmentEntry{type, FNIndent, 0, false, false, false});
+  if (FEntries.size() >= kCapacity) throw TFormatError(std::string(kStackOverflowMessage));
+  return FEntries.emplace_back(TSegmentEntry{type, FNIndent, 0, false, false, false});
 }
 
 void TCodeFormatterSegment::Pop() {
-  const TSegmentEntry& entry = entries_.back();
+  const TSegmentEntry& entry = FEntries.back();
   FNIndent = entry.savedIndent;
   if (entry.countsLevel) --FProcLevel;
-  entries_.pop_back();
+  FEntries.pop_back();
 }
 
 }  // namespace zarvo
