@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/beautifier/BeautifierEngine.h"
+#include "core/beautifier/CodeFormatterEngine.h"
 
 namespace {
 

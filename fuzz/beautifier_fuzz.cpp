@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/beautifier/BeautifierEngine.h"
+#include "core/beautifier/CodeFormatterEngine.h"
 
 namespace {
 using namespace zarvo;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/editor/LexerLibrary.h"
-#include "ui/editor/EditorLexers.h"
+#include "ui/editor/ZarvoLexer.h"
 #include "ui/editor/SyntMemo.h"
 #include "core/settings/EditorOptions.h"
 #include "support/TempFolder.h"

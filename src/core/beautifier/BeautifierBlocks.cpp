@@ -1,5 +1,5 @@
 // The block structure: header, sections, procedures, statement, case and assembler blocks.
-#include "core/beautifier/BeautifierFormatter.h"
+#include "core/beautifier/CodeFormatterFormatter.h"
 
 #include <string>
 
@@ -22,10 +22,10 @@ bool EndsAsmLine(TReservedType type) {
 void TCodeFormatterFormatter::Dispatch() {
   for (;;) {
     bool done = true;
-    if (stack_.Empty()) {
+    if (FStack.Empty()) {
       done = HeaderToken();
     } else {
-      switch (stack_.Top().type) {
+      switch (FStack.Top().type) {
         case TBlockType::Program: done = SectionToken(TContext::Program); break;
         case TBlockType::Unit: done = SectionToken(TContext::Unit); break;
         case TBlockType::Initialization: done = InitializationToken(); break;
@@ -50,14 +50,14 @@ bool TCodeFormatterFormatter::HeaderToken() {
   const TPascalToken& token = Cur();
   if (token.IsLineFeed() || token.IsComment() || token.Is(rtNothing)) return true;
   if (token.Is(rtProgram) || token.Is(rtUnit)) {
-    headerFound_ = true;
-    stack_.Push(token.Is(rtProgram) ? TBlockType::Program : TBlockType::Unit);
+    FHeaderFound = true;
+    FStack.Push(token.Is(rtProgram) ? TBlockType::Program : TBlockType::Unit);
     return true;
   }
   if (!OnAskInclude || !OnAskInclude()) return true;
-  headerFound_ = true;
-  include_ = true;
-  stack_.Push(TBlockType::Unit);
+  FHeaderFound = true;
+  FInclude = true;
+  FStack.Push(TBlockType::Unit);
   return false;
 }
 
@@ -73,7 +73,7 @@ bool TCodeFormatterFormatter::SectionToken(TContext context) {
       return true;
     case rtUses:
       PlaceKeyword(base);
-      stack_.Push(TBlockType::Uses);
+      FStack.Push(TBlockType::Uses);
       UsesWord();
       return true;
     case rtBegin:
@@ -82,15 +82,15 @@ bool TCodeFormatterFormatter::SectionToken(TContext context) {
     case rtInterface: case rtImplementation:
       if (context != TContext::Unit) return true;
       PlaceLineAt(0);
-      BreakAfter(cur_);
-      interface_ = token.Is(rtInterface);
-      implementation_ = !interface_;
-      stack_.FNIndent = interface_ ? 2 : 0;
+      BreakAfter(FCur);
+      FInterface = token.Is(rtInterface);
+      FImplementation = !FInterface;
+      FStack.FNIndent = FInterface ? 2 : 0;
       return true;
     case rtInitialization:
       PlaceLineAt(0);
-      BreakAfter(cur_);
-      if (context == TContext::Initialization) stack_.Pop();
+      BreakAfter(FCur);
+      if (context == TContext::Initialization) FStack.Pop();
       OpenInitialization();
       return true;
     case rtfinalization:
@@ -101,10 +101,10 @@ bool TCodeFormatterFormatter::SectionToken(TContext context) {
       break;
   }
   // An include file's statements form its initialization part.
-  if (context == TContext::Unit && include_ && !token.IsLineFeed() && !token.IsComment() &&
+  if (context == TContext::Unit && FInclude && !token.IsLineFeed() && !token.IsComment() &&
       token.wordType != wtCompDirective) {
     OpenInitialization();
-    PlaceLineAt(stack_.FNIndent);
+    PlaceLineAt(FStack.FNIndent);
     return false;
   }
   return true;
@@ -113,7 +113,7 @@ bool TCodeFormatterFormatter::SectionToken(TContext context) {
 // Places a section keyword's line and returns its column: inside a procedure the keyword
 // stands two columns left of the procedure's content, elsewhere at the section's base.
 int TCodeFormatterFormatter::PlaceKeyword(int base) {
-  if (stack_.FProcLevel > 0)
+  if (FStack.FProcLevel > 0)
     Outdent();
   else
     PlaceLineAt(base);
@@ -123,39 +123,39 @@ int TCodeFormatterFormatter::PlaceKeyword(int base) {
 void TCodeFormatterFormatter::OpenSection(TContext context, int base) {
   const int column = PlaceKeyword(base);
   const bool types = Cur().Is(rtType);
-  eqCol_ = colonCol_ = 0;
-  sectionKind_ = types ? TBlockType::Types : TBlockType::Declarations;
-  stack_.Push(sectionKind_);
-  sectionIndent_ = stack_.FNIndent = column + 2;
-  declDepth_ = 0;
-  funcDecl_ = false;
+  FEqCol = FColonCol = 0;
+  FSectionKind = types ? TBlockType::Types : TBlockType::Declarations;
+  FStack.Push(FSectionKind);
+  FSectionIndent = FStack.FNIndent = column + 2;
+  FDeclDepth = 0;
+  FFuncDecl = false;
   const bool keepsLine = context == TContext::Program ||
-                         (context == TContext::Unit && !implementation_);
-  if (types || !keepsLine) BreakAfter(cur_);
+                         (context == TContext::Unit && !FImplementation);
+  if (types || !keepsLine) BreakAfter(FCur);
 }
 
 void TCodeFormatterFormatter::OpenProcedure(TContext context, int base) {
   // In the implementation part a blank line sets a procedure off from the code above it.
-  if (implementation_ && !lineHasText_ && lastKind_ == TLineKind::Code &&
-      !IsForwardDeclaration(cur_)) {
-    result_.emplace_back();
-    lastKind_ = TLineKind::Blank;
+  if (FImplementation && !FLineHasText && FLastKind == TLineKind::Code &&
+      !IsForwardDeclaration(FCur)) {
+    FResult.emplace_back();
+    FLastKind = TLineKind::Blank;
   }
   if (context != TContext::Procedure) PlaceLineAt(base);
   const int column = LineIndent();
-  TSegmentEntry& entry = stack_.Push(TBlockType::Procedure);
-  entry.countsLevel = !interface_;
-  if (entry.countsLevel) ++stack_.FProcLevel;
-  headingDepth_ = 0;
-  stack_.FNIndent = column + 2;
+  TSegmentEntry& entry = FStack.Push(TBlockType::Procedure);
+  entry.countsLevel = !FInterface;
+  if (entry.countsLevel) ++FStack.FProcLevel;
+  FHeadingDepth = 0;
+  FStack.FNIndent = column + 2;
 }
 
 // Whether the heading ends in "; forward". The search stops at words that cannot belong
 // to a heading, so a broken heading is not searched to the end of the text.
 bool TCodeFormatterFormatter::IsForwardDeclaration(TIndex at) const {
   int depth = 0;
-  for (at = tokens_.Next(at); at != kNone; at = tokens_.Next(at)) {
-    switch (tokens_[at].reservedType) {
+  for (at = FTokens.Next(at); at != kNone; at = FTokens.Next(at)) {
+    switch (FTokens[at].reservedType) {
       case rtLeftBr: case rtLeftHook:
         ++depth;
         break;
@@ -165,7 +165,7 @@ bool TCodeFormatterFormatter::IsForwardDeclaration(TIndex at) const {
       case rtSemiColon:
         if (depth == 0) {
           const TIndex next = NextSignificant(at);
-          return next != kNone && tokens_[next].Is(rtForward);
+          return next != kNone && FTokens[next].Is(rtForward);
         }
         break;
       case rtConst: case rtVar:  // parameter kinds inside the brackets
@@ -185,17 +185,17 @@ bool TCodeFormatterFormatter::IsForwardDeclaration(TIndex at) const {
 // The main program's block or a unit's implementation-level "begin".
 void TCodeFormatterFormatter::OpenMainBlock(TContext context) {
   RestoreStatement();
-  eqCol_ = colonCol_ = 0;
-  PlaceLineAt(settings_.IndentBegin && context == TContext::Unit ? 2 : 0);
-  stack_.Push(TBlockType::Begin);
-  stack_.FNIndent = settings_.IndentBegin ? 4 : 2;
-  if (settings_.IndentBegin) BreakAfter(cur_);
+  FEqCol = FColonCol = 0;
+  PlaceLineAt(FSettings.IndentBegin && context == TContext::Unit ? 2 : 0);
+  FStack.Push(TBlockType::Begin);
+  FStack.FNIndent = FSettings.IndentBegin ? 4 : 2;
+  if (FSettings.IndentBegin) BreakAfter(FCur);
 }
 
 void TCodeFormatterFormatter::OpenInitialization() {
   RestoreStatement();
-  stack_.Push(TBlockType::Initialization);
-  stack_.FNIndent = settings_.IndentBegin ? 4 : 2;
+  FStack.Push(TBlockType::Initialization);
+  FStack.FNIndent = FSettings.IndentBegin ? 4 : 2;
 }
 
 bool TCodeFormatterFormatter::InitializationToken() {
@@ -212,30 +212,30 @@ bool TCodeFormatterFormatter::InitializationToken() {
 }
 
 bool TCodeFormatterFormatter::ProcedureToken() {
-  TSegmentEntry& procedure = stack_.Top();
+  TSegmentEntry& procedure = FStack.Top();
   const TReservedType type = Cur().reservedType;
   if (procedure.aux == 0) {  // the heading
     switch (type) {
       case rtLeftBr:
-        if (headingDepth_++ == 0) {
-          headingParenSaved_ = stack_.FNIndent;
-          stack_.FNIndent = lineWidth_ + OutputWidth(cur_);
+        if (FHeadingDepth++ == 0) {
+          FHeadingParenSaved = FStack.FNIndent;
+          FStack.FNIndent = FLineWidth + OutputWidth(FCur);
         }
         return true;
       case rtLeftHook:
-        ++headingDepth_;
+        ++FHeadingDepth;
         return true;
       case rtRightBr: case rtRightHook:
-        if (headingDepth_ > 0 && --headingDepth_ == 0 && type == rtRightBr)
-          stack_.FNIndent = headingParenSaved_;
+        if (FHeadingDepth > 0 && --FHeadingDepth == 0 && type == rtRightBr)
+          FStack.FNIndent = FHeadingParenSaved;
         return true;
       case rtSemiColon:
-        if (headingDepth_ > 0) return true;
+        if (FHeadingDepth > 0) return true;
         procedure.aux = 1;
-        if (interface_) stack_.Pop();  // a declaration only
+        if (FInterface) FStack.Pop();  // a declaration only
         return true;
       case rtBegin: case rtAsm: case rtConst: case rtVar: case rtProperty: case rtType:
-        if (headingDepth_ > 0) return true;
+        if (FHeadingDepth > 0) return true;
         procedure.aux = 1;  // a heading without its ";"
         break;
       case rtForward: case rtInterface: case rtImplementation: case rtInitialization:
@@ -247,7 +247,7 @@ bool TCodeFormatterFormatter::ProcedureToken() {
   }
   switch (type) {
     case rtForward:
-      stack_.Pop();
+      FStack.Pop();
       return true;
     case rtBegin:
       OpenBody();
@@ -256,7 +256,7 @@ bool TCodeFormatterFormatter::ProcedureToken() {
       OpenAsm(true);
       return true;
     case rtInterface: case rtImplementation: case rtInitialization: case rtfinalization:
-      stack_.Pop();
+      FStack.Pop();
       return false;
     default:
       return SectionToken(TContext::Procedure);
@@ -265,11 +265,11 @@ bool TCodeFormatterFormatter::ProcedureToken() {
 
 void TCodeFormatterFormatter::OpenBody() {
   RestoreStatement();
-  BreakAfter(cur_);
-  eqCol_ = colonCol_ = 0;
-  stack_.Push(TBlockType::Begin).isBody = true;
-  if (settings_.IndentBegin)
-    stack_.FNIndent += 2;
+  BreakAfter(FCur);
+  FEqCol = FColonCol = 0;
+  FStack.Push(TBlockType::Begin).isBody = true;
+  if (FSettings.IndentBegin)
+    FStack.FNIndent += 2;
   else
     Outdent();
 }
@@ -292,13 +292,13 @@ bool TCodeFormatterFormatter::BeginToken() {
 
 // Ends the innermost block, and the procedure whose body it was.
 void TCodeFormatterFormatter::CloseBlock() {
-  const bool body = stack_.Top().isBody;
-  stack_.Pop();
-  if (body) stack_.Pop();
+  const bool body = FStack.Top().isBody;
+  FStack.Pop();
+  if (body) FStack.Pop();
 }
 
 void TCodeFormatterFormatter::StatementToken() {
-  int& indent = stack_.FNIndent;
+  int& indent = FStack.FNIndent;
   switch (Cur().reservedType) {
     case rtIf: case rtWhile:
       RestoreStatement();
@@ -306,12 +306,12 @@ void TCodeFormatterFormatter::StatementToken() {
       break;
     case rtThen: case rtDo:
       RestoreStatement();
-      BreakAfter(cur_);
+      BreakAfter(FCur);
       break;
     case rtTry: case rtRepeat:
       RestoreStatement();
       indent += 2;
-      BreakAfter(cur_);
+      BreakAfter(FCur);
       break;
     case rtElse: case rtElsIf: case rtExcept:
       RestoreStatement();
@@ -328,35 +328,35 @@ void TCodeFormatterFormatter::StatementToken() {
       break;
     case rtAssignOper:
       // The assignment's continuation lines start just past ":=".
-      if (assignSaved_ < 0) {
-        assignSaved_ = indent;
-        indent = lineWidth_ + OutputWidth(cur_);
+      if (FAssignSaved < 0) {
+        FAssignSaved = indent;
+        indent = FLineWidth + OutputWidth(FCur);
       }
       break;
     case rtLeftBr:
       // A call's continuation lines start just past its "(".
-      if (statementDepth_++ == 0 && parenSaved_ < 0) {
-        const TIndex before = tokens_.Prev(cur_);
-        if (before != kNone && !tokens_[before].IsLineFeed() &&
-            !(tokens_[before].space & spAfter)) {
-          parenSaved_ = indent;
-          indent = lineWidth_ + OutputWidth(cur_);
-          Join(cur_);
+      if (FStatementDepth++ == 0 && FParenSaved < 0) {
+        const TIndex before = FTokens.Prev(FCur);
+        if (before != kNone && !FTokens[before].IsLineFeed() &&
+            !(FTokens[before].space & spAfter)) {
+          FParenSaved = indent;
+          indent = FLineWidth + OutputWidth(FCur);
+          Join(FCur);
         }
       }
       break;
     case rtLeftHook:
-      ++statementDepth_;
+      ++FStatementDepth;
       break;
     case rtRightBr: case rtRightHook:
-      if (statementDepth_ > 0 && --statementDepth_ == 0 && parenSaved_ >= 0) {
-        indent = parenSaved_;
-        parenSaved_ = -1;
+      if (FStatementDepth > 0 && --FStatementDepth == 0 && FParenSaved >= 0) {
+        indent = FParenSaved;
+        FParenSaved = -1;
       }
       break;
     case rtSemiColon:
       RestoreStatement();
-      BreakAfter(cur_);
+      BreakAfter(FCur);
       break;
     case rtAsm:
       OpenAsm(false);
@@ -371,54 +371,54 @@ void TCodeFormatterFormatter::StatementToken() {
 
 // A ";" or a controlling word ends the continuation lines of an assignment or a call.
 void TCodeFormatterFormatter::RestoreStatement() {
-  if (parenSaved_ >= 0) stack_.FNIndent = parenSaved_;
-  if (assignSaved_ >= 0) stack_.FNIndent = assignSaved_;
-  parenSaved_ = assignSaved_ = -1;
-  statementDepth_ = 0;
+  if (FParenSaved >= 0) FStack.FNIndent = FParenSaved;
+  if (FAssignSaved >= 0) FStack.FNIndent = FAssignSaved;
+  FParenSaved = FAssignSaved = -1;
+  FStatementDepth = 0;
 }
 
 // A "begin" among statements. After "then", "do" or "else" it takes the place of the
 // controlled statement, like a procedure's body; otherwise its content goes two deeper.
 void TCodeFormatterFormatter::OpenNestedBlock() {
   RestoreStatement();
-  const bool controlled = prevSig_ != kNone && (tokens_[prevSig_].Is(rtThen) ||
-                                                tokens_[prevSig_].Is(rtDo) ||
-                                                tokens_[prevSig_].Is(rtElse));
-  stack_.Push(TBlockType::Begin);
-  if (!controlled || settings_.IndentBegin)
-    stack_.FNIndent += 2;
+  const bool controlled = FPrevSig != kNone && (FTokens[FPrevSig].Is(rtThen) ||
+                                                FTokens[FPrevSig].Is(rtDo) ||
+                                                FTokens[FPrevSig].Is(rtElse));
+  FStack.Push(TBlockType::Begin);
+  if (!controlled || FSettings.IndentBegin)
+    FStack.FNIndent += 2;
   else
     Outdent();
-  if (settings_.IndentBegin) BreakAfter(cur_);
+  if (FSettings.IndentBegin) BreakAfter(FCur);
 }
 
 void TCodeFormatterFormatter::OpenCase() {
   RestoreStatement();
-  const auto width = caseWidth_.find(cur_);
-  stack_.Push(TBlockType::Case).aux = width == caseWidth_.end() ? 0 : width->second;
-  stack_.FNIndent += 2;
+  const auto width = FCaseWidth.find(FCur);
+  FStack.Push(TBlockType::Case).aux = width == FCaseWidth.end() ? 0 : width->second;
+  FStack.FNIndent += 2;
 }
 
 bool TCodeFormatterFormatter::CaseToken() {
-  const TSegmentEntry& block = stack_.Top();
+  const TSegmentEntry& block = FStack.Top();
   const int labelColumn = block.savedIndent + 2;
   switch (Cur().reservedType) {
     case rtColon:
-      if (statementDepth_ > 0 || !IsLabelColon(cur_)) break;
+      if (FStatementDepth > 0 || !IsLabelColon(FCur)) break;
       RestoreStatement();
       PadLineTo(labelColumn + block.aux);
-      BreakAfter(cur_);
-      stack_.FNIndent = labelColumn + block.aux + OutputWidth(cur_);
+      BreakAfter(FCur);
+      FStack.FNIndent = labelColumn + block.aux + OutputWidth(FCur);
       return true;
     case rtEndPipe:
       RestoreStatement();
       Outdent();
-      stack_.FNIndent = labelColumn;
+      FStack.FNIndent = labelColumn;
       return true;
     case rtEndCase:
       RestoreStatement();
       PlaceLineAt(block.savedIndent);
-      stack_.Pop();
+      FStack.Pop();
       return true;
     case rtEnd:
       return true;
@@ -430,24 +430,24 @@ bool TCodeFormatterFormatter::CaseToken() {
 }
 
 void TCodeFormatterFormatter::OpenAsm(bool body) {
-  const TIndex next = tokens_.Next(cur_);
-  if (!body && next != kNone && tokens_[next].Is(rtColon)) {
-    stack_.Push(TBlockType::AsmLine);
+  const TIndex next = FTokens.Next(FCur);
+  if (!body && next != kNone && FTokens[next].Is(rtColon)) {
+    FStack.Push(TBlockType::AsmLine);
     return;
   }
-  if (body && !settings_.IndentBegin) Outdent();
-  const int column = lineHasText_ ? stack_.FNIndent : LineIndent();
-  TSegmentEntry& block = stack_.Push(TBlockType::Asm);
+  if (body && !FSettings.IndentBegin) Outdent();
+  const int column = FLineHasText ? FStack.FNIndent : LineIndent();
+  TSegmentEntry& block = FStack.Push(TBlockType::Asm);
   block.isBody = body;
   block.aux = column;
-  stack_.FNIndent = column + 2;
+  FStack.FNIndent = column + 2;
 }
 
 bool TCodeFormatterFormatter::AsmToken() {
   const TPascalToken& token = Cur();
   switch (token.reservedType) {
     case rtEndASM:
-      PlaceLineAt(stack_.Top().aux);
+      PlaceLineAt(FStack.Top().aux);
       CloseBlock();
       return true;
     case rtProcedure: case rtEnd: case rtBegin:
@@ -456,8 +456,8 @@ bool TCodeFormatterFormatter::AsmToken() {
     default:
       break;
   }
-  const TIndex before = tokens_.Prev(cur_);
-  if (token.wordType == wtAsm && before != kNone && tokens_[before].IsLineFeed()) FormatAsmLine();
+  const TIndex before = FTokens.Prev(FCur);
+  if (token.wordType == wtAsm && before != kNone && FTokens[before].IsLineFeed()) FormatAsmLine();
   return true;
 }
 
@@ -478,15 +478,15 @@ void TCodeFormatterFormatter::FormatAsmLine() {
 bool TCodeFormatterFormatter::AsmLineToken() {
   const TPascalToken& token = Cur();
   if (token.IsLineFeed()) {
-    stack_.Pop();
+    FStack.Pop();
     return true;
   }
   if (token.Is(rtColon)) {
-    Join(cur_);
+    Join(FCur);
     return true;
   }
   if (!EndsAsmLine(token.reservedType)) return true;
-  stack_.Pop();
+  FStack.Pop();
   return false;
 }
 
@@ -496,10 +496,10 @@ bool TCodeFormatterFormatter::UsesToken() {
       UsesWord();
       return true;
     case rtSemiColon:
-      stack_.Pop();
+      FStack.Pop();
       return true;
     case rtVar: case rtType: case rtInterface: case rtImplementation:
-      stack_.Pop();
+      FStack.Pop();
       return false;
     default:
       return true;
@@ -508,13 +508,13 @@ bool TCodeFormatterFormatter::UsesToken() {
 
 // The names after "uses" go on on its line, unless a conditional directive comes first.
 void TCodeFormatterFormatter::UsesWord() {
-  stack_.FNIndent = TrimmedEnd(cur_) + 1;
-  const TIndex first = tokens_.NextNonComment(cur_);
-  const TIndex second = first == kNone ? kNone : tokens_.NextNonComment(first);
-  if (second != kNone && tokens_[second].Is(rtCompIf))
-    BreakAfter(cur_);
+  FStack.FNIndent = TrimmedEnd(FCur) + 1;
+  const TIndex first = FTokens.NextNonComment(FCur);
+  const TIndex second = first == kNone ? kNone : FTokens.NextNonComment(first);
+  if (second != kNone && FTokens[second].Is(rtCompIf))
+    BreakAfter(FCur);
   else
-    Join(cur_);
+    Join(FCur);
 }
 
 }  // namespace zarvo

@@ -1,6 +1,6 @@
 // Declaration sections (const, var, property) and type sections: their alignment columns,
 // brackets and records.
-#include "core/beautifier/BeautifierFormatter.h"
+#include "core/beautifier/CodeFormatterFormatter.h"
 
 namespace zarvo {
 
@@ -26,29 +26,29 @@ int FixedColumn(const TPascalToken& token, bool limited) {
 }  // namespace
 
 bool TCodeFormatterFormatter::DeclarationToken() {
-  const bool inRecord = stack_.Top().type == TBlockType::Record;
-  const bool types = sectionKind_ == TBlockType::Types;
+  const bool inRecord = FStack.Top().type == TBlockType::Record;
+  const bool types = FSectionKind == TBlockType::Types;
   const TReservedType type = Cur().reservedType;
-  if (declDepth_ == 0) {
+  if (FDeclDepth == 0) {
     // A procedure word after ":" or "=" names a procedural type; otherwise it, like the
     // words of the next part, ends the section (and a record left open in it).
     const bool procedureType =
-        type == rtProcedure && prevSig_ != kNone &&
-        (tokens_[prevSig_].Is(rtColon) || tokens_[prevSig_].Is(rtEquals));
+        type == rtProcedure && FPrevSig != kNone &&
+        (FTokens[FPrevSig].Is(rtColon) || FTokens[FPrevSig].Is(rtEquals));
     if (EndsSection(type) || (type == rtProcedure && !procedureType)) {
-      stack_.Pop();
+      FStack.Pop();
       return false;
     }
   }
   switch (type) {
     case rtProcedure:
-      funcDecl_ = true;
+      FFuncDecl = true;
       break;
     case rtEquals:
       if (!inRecord) DeclarationEquals(types);
       break;
     case rtColon:
-      if (!funcDecl_) DeclarationColon(types, inRecord);
+      if (!FFuncDecl) DeclarationColon(types, inRecord);
       break;
     case rtLeftBr: case rtLeftHook:
       OpenDeclarationBracket(types, type == rtLeftBr);
@@ -62,16 +62,16 @@ bool TCodeFormatterFormatter::DeclarationToken() {
     case rtEnd:
       if (inRecord) {
         Outdent();
-        stack_.Pop();
+        FStack.Pop();
       }
       break;
     case rtSemiColon:
-      if (declDepth_ > 0) break;
-      funcDecl_ = false;
+      if (FDeclDepth > 0) break;
+      FFuncDecl = false;
       if (inRecord) break;
-      stack_.FNIndent = sectionIndent_;
-      if (const TIndex next = tokens_.NextNonComment(cur_); next == kNone || !tokens_[next].Is(rtForward))
-        BreakAfter(cur_);
+      FStack.FNIndent = FSectionIndent;
+      if (const TIndex next = FTokens.NextNonComment(FCur); next == kNone || !FTokens[next].Is(rtForward))
+        BreakAfter(FCur);
       break;
     default:
       break;
@@ -81,73 +81,73 @@ bool TCodeFormatterFormatter::DeclarationToken() {
 
 void TCodeFormatterFormatter::DeclarationEquals(bool types) {
   const TPascalToken& token = Cur();
-  if (declDepth_ > 0) {
+  if (FDeclDepth > 0) {
     // Enumerated values with their own numbers line up their "=".
     if (!types) return;
-    if (innerEqCol_ == 0) innerEqCol_ = FixedColumn(token, true);
-    PadLineTo(innerEqCol_);
+    if (FInnerEqCol == 0) FInnerEqCol = FixedColumn(token, true);
+    PadLineTo(FInnerEqCol);
     return;
   }
-  if (!types) Join(cur_);
-  if (eqCol_ == 0) eqCol_ = FixedColumn(token, true);
-  PadLineTo(eqCol_);
+  if (!types) Join(FCur);
+  if (FEqCol == 0) FEqCol = FixedColumn(token, true);
+  PadLineTo(FEqCol);
   // Continuation lines start just past the "=" and its blanks.
-  const int width = OutputWidth(cur_);
-  stack_.FNIndent = types ? eqCol_ + width : lineWidth_ + width;
+  const int width = OutputWidth(FCur);
+  FStack.FNIndent = types ? FEqCol + width : FLineWidth + width;
 }
 
 void TCodeFormatterFormatter::DeclarationColon(bool types, bool inRecord) {
   const TPascalToken& token = Cur();
   if (types) {
-    if (!inRecord || declDepth_ > 0) return;
-    int& column = stack_.Top().aux;
+    if (!inRecord || FDeclDepth > 0) return;
+    int& column = FStack.Top().aux;
     if (column == 0) column = FixedColumn(token, false);
     PadLineTo(column);
     return;
   }
-  Join(cur_);
-  if (colonCol_ == 0) colonCol_ = FixedColumn(token, false);
-  PadLineTo(colonCol_);
-  if (declDepth_ == 0 && !inRecord) return;
+  Join(FCur);
+  if (FColonCol == 0) FColonCol = FixedColumn(token, false);
+  PadLineTo(FColonCol);
+  if (FDeclDepth == 0 && !inRecord) return;
   // Inside brackets and records the ":" also line up among themselves.
-  int& inner = declDepth_ > 0 ? innerColonCol_ : stack_.Top().aux;
+  int& inner = FDeclDepth > 0 ? FInnerColonCol : FStack.Top().aux;
   if (inner == 0) inner = FixedColumn(token, false);
   PadOnly(inner);
 }
 
 void TCodeFormatterFormatter::OpenDeclarationBracket(bool types, bool parenthesis) {
-  if (declDepth_++ == 0) innerEqCol_ = innerColonCol_ = 0;
+  if (FDeclDepth++ == 0) FInnerEqCol = FInnerColonCol = 0;
   if (!parenthesis) return;
-  Join(cur_);
-  if (types && declDepth_ == 1) {  // an enumeration's names continue just past its "("
-    typeParenSaved_ = stack_.FNIndent;
-    stack_.FNIndent = lineWidth_ + OutputWidth(cur_);
+  Join(FCur);
+  if (types && FDeclDepth == 1) {  // an enumeration's names continue just past its "("
+    FTypeParenSaved = FStack.FNIndent;
+    FStack.FNIndent = FLineWidth + OutputWidth(FCur);
   } else {
-    stack_.FNIndent += 1;
+    FStack.FNIndent += 1;
   }
 }
 
 void TCodeFormatterFormatter::CloseDeclarationBracket(bool types, bool parenthesis) {
-  if (declDepth_ == 0) return;
-  --declDepth_;
+  if (FDeclDepth == 0) return;
+  --FDeclDepth;
   if (!parenthesis) return;
-  if (types && declDepth_ == 0)
-    stack_.FNIndent = typeParenSaved_;
+  if (types && FDeclDepth == 0)
+    FStack.FNIndent = FTypeParenSaved;
   else
-    stack_.FNIndent -= 1;
+    FStack.FNIndent -= 1;
 }
 
 // A record's fields go two columns past the end of the line holding "record".
 void TCodeFormatterFormatter::DeclarationRecord(bool types) {
-  const TIndex next = tokens_.NextNonComment(cur_);
-  if (next != kNone && tokens_[next].Is(rtSemiColon)) {
+  const TIndex next = FTokens.NextNonComment(FCur);
+  if (next != kNone && FTokens[next].Is(rtSemiColon)) {
     if (types) Cur().space = TSpaceSet(Cur().space & ~spAfter);
     return;
   }
-  BreakAfter(cur_);
-  const int fields = TrimmedEnd(cur_) + 2;
-  stack_.Push(TBlockType::Record);
-  stack_.FNIndent = fields;
+  BreakAfter(FCur);
+  const int fields = TrimmedEnd(FCur) + 2;
+  FStack.Push(TBlockType::Record);
+  FStack.FNIndent = fields;
 }
 
 }  // namespace zarvo

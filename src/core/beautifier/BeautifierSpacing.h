@@ -2,8 +2,8 @@
 // Blanks around a token and the letter case it is written in.
 #include <string>
 
-#include "core/beautifier/BeautifierSettings.h"
 #include "core/beautifier/BeautifierTokens.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 
 namespace zarvo {
 

@@ -3,22 +3,22 @@
 namespace zarvo {
 
 TPascalTokenList::TIndex TPascalTokenList::NewToken(TPascalToken token) {
-  if (count_ >= maxTokens_) throw TFormatError(std::string(kTooLargeMessage));
-  if (used_ == blocks_.size() * kBlockSize) blocks_.push_back(std::make_unique<TNode[]>(kBlockSize));
-  const auto at = static_cast<TIndex>(used_++);
+  if (FCount >= FMaxTokens) throw TFormatError(std::string(kTooLargeMessage));
+  if (FUsed == FBlocks.size() * kBlockSize) FBlocks.push_back(std::make_unique<TNode[]>(kBlockSize));
+  const auto at = static_cast<TIndex>(FUsed++);
   Node(at).token = std::move(token);
-  ++count_;
+  ++FCount;
   return at;
 }
 
 TPascalTokenList::TIndex TPascalTokenList::Add(TPascalToken token) {
   const TIndex at = NewToken(std::move(token));
-  Node(at).prev = last_;
-  if (last_ == kNone)
-    first_ = at;
+  Node(at).prev = FLast;
+  if (FLast == kNone)
+    FFirst = at;
   else
-    Node(last_).next = at;
-  last_ = at;
+    Node(FLast).next = at;
+  FLast = at;
   return at;
 }
 
@@ -29,7 +29,7 @@ TPascalTokenList::TIndex TPascalTokenList::InsertBefore(TIndex before, TPascalTo
   Node(at).prev = previous;
   Node(before).prev = at;
   if (previous == kNone)
-    first_ = at;
+    FFirst = at;
   else
     Node(previous).next = at;
   return at;
@@ -38,14 +38,14 @@ TPascalTokenList::TIndex TPascalTokenList::InsertBefore(TIndex before, TPascalTo
 void TPascalTokenList::Remove(TIndex at) {
   const TIndex previous = Node(at).prev, following = Node(at).next;
   if (previous == kNone)
-    first_ = following;
+    FFirst = following;
   else
     Node(previous).next = following;
   if (following == kNone)
-    last_ = previous;
+    FLast = previous;
   else
     Node(following).prev = previous;
-  --count_;
+  --FCount;
 }
 
 TPascalTokenList::TIndex TPascalTokenList::NextNonComment(TIndex at) const {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 #include "core/editor/ReservedWords.h"
 
 namespace zarvo {
@@ -58,7 +58,7 @@ class TPascalTokenList {
   static constexpr TIndex kNone = -1;
   static constexpr std::size_t kMaxTokens = 268'435'354;
 
-  explicit TPascalTokenList(std::size_t maxTokens = kMaxTokens) : maxTokens_(maxTokens) {}
+  explicit TPascalTokenList(std::size_t maxTokens = kMaxTokens) : FMaxTokens(maxTokens) {}
 
   // Both throw TFormatError(kTooLargeMessage) when the list is full.
   TIndex Add(TPascalToken token);
@@ -67,11 +67,11 @@ class TPascalTokenList {
 
   TPascalToken& operator[](TIndex at) { return Node(at).token; }
   const TPascalToken& operator[](TIndex at) const { return Node(at).token; }
-  TIndex First() const { return first_; }
-  TIndex Last() const { return last_; }
+  TIndex First() const { return FFirst; }
+  TIndex Last() const { return FLast; }
   TIndex Next(TIndex at) const { return at == kNone ? kNone : Node(at).next; }
   TIndex Prev(TIndex at) const { return at == kNone ? kNone : Node(at).prev; }
-  std::size_t Count() const { return count_; }
+  std::size_t Count() const { return FCount; }
 
   // The nearest token after `at` that is not a comment; kNone when there is none.
   TIndex NextNonComment(TIndex at) const;
@@ -84,14 +84,14 @@ class TPascalTokenList {
   static constexpr std::size_t kBlockSize = 4096;
 
   TIndex NewToken(TPascalToken token);
-  TNode& Node(TIndex at) { return blocks_[at / kBlockSize][at % kBlockSize]; }
-  const TNode& Node(TIndex at) const { return blocks_[at / kBlockSize][at % kBlockSize]; }
+  TNode& Node(TIndex at) { return FBlocks[at / kBlockSize][at % kBlockSize]; }
+  const TNode& Node(TIndex at) const { return FBlocks[at / kBlockSize][at % kBlockSize]; }
 
-  std::vector<std::unique_ptr<TNode[]>> blocks_;
-  std::size_t used_ = 0;  // nodes handed out, removed ones included
-  TIndex first_ = kNone, last_ = kNone;
-  std::size_t count_ = 0;
-  std::size_t maxTokens_;
+  std::vector<std::unique_ptr<TNode[]>> FBlocks;
+  std::size_t FUsed = 0;  // nodes handed out, removed ones included
+  TIndex FFirst = kNone, FLast = kNone;
+  std::size_t FCount = 0;
+  std::size_t FMaxTokens;
 };
 
 // The columns a text takes: one per character, a UTF-8 sequence counting once. Every byte

@@ -24,15 +24,15 @@ bool IsNoName(const std::string& fileName) { return fileName.rfind(kNoNamePrefix
 
 int TNoNameSet::Take() {
   for (int n = 1; n <= kLast; ++n)
-    if (!taken_[n]) {
-      taken_[n] = true;
+    if (!FTaken[n]) {
+      FTaken[n] = true;
       return n;
     }
   return 1;
 }
 
 void TNoNameSet::Release(int number) {
-  if (number >= 1 && number <= kLast) taken_[number] = false;
+  if (number >= 1 && number <= kLast) FTaken[number] = false;
 }
 
 int TNoNameSet::NumberOf(const std::string& fileName) {

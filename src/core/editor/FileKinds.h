@@ -30,7 +30,7 @@ class TNoNameSet {
   static int NumberOf(const std::string& fileName);
 
  private:
-  bool taken_[kLast + 1] = {};
+  bool FTaken[kLast + 1] = {};
 };
 
 }  // namespace zarvo

@@ -44,9 +44,9 @@ bool SplitBinding(const std::string& text, TKeyBinding& binding) {
 }  // namespace
 
 void TLexerLibrary::Clear() {
-  styles_.clear();
-  keys_.clear();
-  modified_ = false;
+  FStyles.clear();
+  FKeys.clear();
+  FModified = false;
 }
 
 void TLexerLibrary::LoadFromFile(const std::string& path) {
@@ -76,7 +76,7 @@ void TLexerLibrary::LoadFromFile(const std::string& path) {
         const auto dot = id.find('.');
         if (dot == std::string::npos || dot == 0 || dot + 1 == id.size())
           fail(lineNo, "a style section is named [Style Lexer.Style]");
-        styles_.push_back({id.substr(0, dot), id.substr(dot + 1)});
+        FStyles.push_back({id.substr(0, dot), id.substr(dot + 1)});
         section = Section::Style;
       } else {
         fail(lineNo, "unknown section [" + name + "]");
@@ -88,7 +88,7 @@ void TLexerLibrary::LoadFromFile(const std::string& path) {
     const std::string key = std::string(Trim(line.substr(0, eq)));
     const std::string value = std::string(Trim(line.substr(eq + 1)));
     if (section == Section::Style) {
-      TLexerStyle& s = styles_.back();
+      TLexerStyle& s = FStyles.back();
       bool ok = false;
       if (key == "Color") ok = ParseInt(value, s.color);
       else if (key == "Background") ok = ParseInt(value, s.background);
@@ -100,7 +100,7 @@ void TLexerLibrary::LoadFromFile(const std::string& path) {
       TKeyBinding binding;
       if (!ParseInt(key, binding.command) || !SplitBinding(value, binding))
         fail(lineNo, "a key line reads command=keys|name|category");
-      keys_.push_back(binding);
+      FKeys.push_back(binding);
     } else {
       fail(lineNo, "value outside a section");
     }
@@ -110,52 +110,52 @@ void TLexerLibrary::LoadFromFile(const std::string& path) {
 std::string TLexerLibrary::ToText() const {
   std::ostringstream out;
   out << "; Zarvo32 lexer library: editor styles and key bindings\n";
-  for (const auto& s : styles_) {
+  for (const auto& s : FStyles) {
     out << "\n[" << kStylePrefix << s.lexer << '.' << s.name << "]\n"
         << "Color=" << s.color << "\nBackground=" << s.background << "\nBold=" << BoolText(s.bold)
         << "\nItalic=" << BoolText(s.italic) << "\nUnderline=" << BoolText(s.underline) << '\n';
   }
   out << "\n[" << kKeysSection << "]\n";
-  for (const auto& k : keys_) out << k.command << '=' << k.keys << '|' << k.name << '|' << k.category << '\n';
+  for (const auto& k : FKeys) out << k.command << '=' << k.keys << '|' << k.name << '|' << k.category << '\n';
   return out.str();
 }
 
 bool TLexerLibrary::SaveToFile(const std::string& path) {
   if (!WriteFileAtomically(path, ToText())) return false;
-  modified_ = false;
+  FModified = false;
   return true;
 }
 
 std::optional<TLexerStyle> TLexerLibrary::FindStyle(const std::string& lexer, const std::string& name) const {
-  for (const auto& s : styles_)
+  for (const auto& s : FStyles)
     if (EqualsNoCase(s.lexer, lexer) && EqualsNoCase(s.name, name)) return s;
   return std::nullopt;
 }
 
 void TLexerLibrary::SetStyle(const TLexerStyle& style) {
-  modified_ = true;
-  for (auto& s : styles_)
+  FModified = true;
+  for (auto& s : FStyles)
     if (EqualsNoCase(s.lexer, style.lexer) && EqualsNoCase(s.name, style.name)) {
       s = style;
       return;
     }
-  styles_.push_back(style);
+  FStyles.push_back(style);
 }
 
 void TLexerLibrary::SetKeyBinding(const TKeyBinding& binding) {
-  modified_ = true;
-  for (auto& k : keys_)
+  FModified = true;
+  for (auto& k : FKeys)
     if (k.command == binding.command) {
       k = binding;
       return;
     }
-  keys_.push_back(binding);
+  FKeys.push_back(binding);
 }
 
 void TLexerLibrary::AddCommand(const TKeyBinding& binding) {
-  for (const auto& k : keys_)
+  for (const auto& k : FKeys)
     if (k.command == binding.command) return;
-  keys_.push_back(binding);
+  FKeys.push_back(binding);
 }
 
 }  // namespace zarvo

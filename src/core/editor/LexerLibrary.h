@@ -42,8 +42,8 @@ class TLexerLibrary {
   std::string ToText() const;
   void Clear();
 
-  const std::vector<TLexerStyle>& Styles() const { return styles_; }
-  const std::vector<TKeyBinding>& KeyBindings() const { return keys_; }
+  const std::vector<TLexerStyle>& Styles() const { return FStyles; }
+  const std::vector<TKeyBinding>& KeyBindings() const { return FKeys; }
   std::optional<TLexerStyle> FindStyle(const std::string& lexer, const std::string& name) const;
 
   // Adds or replaces a style / binding; marks the library modified.
@@ -53,13 +53,13 @@ class TLexerLibrary {
   // this is not a user change and leaves the modified mark alone.
   void AddCommand(const TKeyBinding& binding);
 
-  bool Modified() const { return modified_; }
-  void SetModified(bool modified) { modified_ = modified; }
+  bool Modified() const { return FModified; }
+  void SetModified(bool modified) { FModified = modified; }
 
  private:
-  std::vector<TLexerStyle> styles_;
-  std::vector<TKeyBinding> keys_;
-  bool modified_ = false;
+  std::vector<TLexerStyle> FStyles;
+  std::vector<TKeyBinding> FKeys;
+  bool FModified = false;
 };
 
 }  // namespace zarvo

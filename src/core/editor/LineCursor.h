@@ -24,44 +24,44 @@ inline bool IsWordChar(char c) { return IsWordStart(c) || IsDigit(c); }
 
 class TLineCursor {
  public:
-  TLineCursor(std::string_view line, std::vector<TToken>& out) : line_(line), out_(out) {}
+  TLineCursor(std::string_view line, std::vector<TToken>& out) : FLine(line), FOut(out) {}
 
-  bool AtEnd() const { return pos_ >= line_.size(); }
-  std::size_t Pos() const { return pos_; }
+  bool AtEnd() const { return FPos >= FLine.size(); }
+  std::size_t Pos() const { return FPos; }
   // The character `ahead` places on; NUL past the end.
   char Peek(std::size_t ahead = 0) const {
-    return pos_ + ahead < line_.size() ? line_[pos_ + ahead] : '\0';
+    return FPos + ahead < FLine.size() ? FLine[FPos + ahead] : '\0';
   }
-  bool LooksAt(std::string_view text) const { return line_.substr(pos_).starts_with(text); }
-  std::string_view TextFrom(std::size_t start) const { return line_.substr(start, pos_ - start); }
+  bool LooksAt(std::string_view text) const { return FLine.substr(FPos).starts_with(text); }
+  std::string_view TextFrom(std::size_t start) const { return FLine.substr(start, FPos - start); }
   // The previous character; NUL at the line start.
-  char Before() const { return pos_ > 0 ? line_[pos_ - 1] : '\0'; }
+  char Before() const { return FPos > 0 ? FLine[FPos - 1] : '\0'; }
 
-  void Advance(std::size_t count = 1) { pos_ += count; }
+  void Advance(std::size_t count = 1) { FPos += count; }
   template <class Predicate>
   void SkipWhile(Predicate keep) {
-    while (pos_ < line_.size() && keep(line_[pos_])) ++pos_;
+    while (FPos < FLine.size() && keep(FLine[FPos])) ++FPos;
   }
   // Moves just past `end`, or to the line's end; whether `end` was found.
   bool SkipPast(std::string_view end) {
-    const std::size_t found = line_.find(end, pos_);
-    pos_ = found == std::string_view::npos ? line_.size() : found + end.size();
+    const std::size_t found = FLine.find(end, FPos);
+    FPos = found == std::string_view::npos ? FLine.size() : found + end.size();
     return found != std::string_view::npos;
   }
-  void SkipToEnd() { pos_ = line_.size(); }
+  void SkipToEnd() { FPos = FLine.size(); }
   // The word that starts here (empty when none does), without moving.
   std::string_view WordAhead() const {
-    std::size_t end = pos_;
-    while (end < line_.size() && IsWordChar(line_[end])) ++end;
-    return IsWordStart(Peek()) ? line_.substr(pos_, end - pos_) : std::string_view();
+    std::size_t end = FPos;
+    while (end < FLine.size() && IsWordChar(FLine[end])) ++end;
+    return IsWordStart(Peek()) ? FLine.substr(FPos, end - FPos) : std::string_view();
   }
 
   // The text from `start` to the current position becomes one token.
-  void Emit(std::size_t start, TTokenKind kind) { out_.push_back({start, pos_ - start, kind}); }
+  void Emit(std::size_t start, TTokenKind kind) { FOut.push_back({start, FPos - start, kind}); }
 
   // A run of blanks as one token.
   void TakeBlanks() {
-    const std::size_t start = pos_;
+    const std::size_t start = FPos;
     SkipWhile(IsBlank);
     Emit(start, tkSpace);
   }
@@ -69,7 +69,7 @@ class TLineCursor {
   // "1..9" stays a range), an exponent, and any letters after them, which covers "0FFH",
   // "12h", "0x1F" and "0b101".
   void TakeDigitNumber() {
-    const std::size_t start = pos_;
+    const std::size_t start = FPos;
     SkipWhile(IsDigit);
     if (Peek() == '.' && IsDigit(Peek(1))) {
       Advance();
@@ -89,15 +89,15 @@ class TLineCursor {
   // alone it is a symbol of `symbolKind`.
   template <class DigitTest>
   void TakePrefixedNumber(DigitTest isDigit, TTokenKind symbolKind) {
-    const std::size_t start = pos_;
+    const std::size_t start = FPos;
     Advance();
     SkipWhile(isDigit);
-    Emit(start, pos_ - start > 1 ? tkNumber : symbolKind);
+    Emit(start, FPos - start > 1 ? tkNumber : symbolKind);
   }
   // A string between `quote`s; without its closing quote it runs to the line's end as an
   // error. With `doubledQuotes` two quotes in a row stand for one inside the string.
   void TakeQuoted(char quote, bool doubledQuotes) {
-    const std::size_t start = pos_;
+    const std::size_t start = FPos;
     Advance();
     for (;;) {
       SkipWhile([quote](char c) { return c != quote; });
@@ -109,9 +109,9 @@ class TLineCursor {
   }
 
  private:
-  std::string_view line_;
-  std::size_t pos_ = 0;
-  std::vector<TToken>& out_;
+  std::string_view FLine;
+  std::size_t FPos = 0;
+  std::vector<TToken>& FOut;
 };
 
 }  // namespace zarvo::lexing

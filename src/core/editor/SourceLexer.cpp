@@ -29,39 +29,39 @@ enum class TAsmText { none, block, statement };
 class TSourceLineLexer {
  public:
   TSourceLineLexer(std::string_view line, TLexState state, std::vector<TToken>& out)
-      : line_(line),
-        out_(out),
-        firstToken_(out.size()),
-        cursor_(line, out),
-        openText_(state & lsOpenTextMask),
-        asm_(state & lsInAsm ? TAsmText::block : TAsmText::none),
-        asmStatementStart_(asm_ == TAsmText::block) {}
+      : FLine(line),
+        FOut(out),
+        FFirstToken(out.size()),
+        FCursor(line, out),
+        FOpenText(state & lsOpenTextMask),
+        FAsm(state & lsInAsm ? TAsmText::block : TAsmText::none),
+        FAsmStatementStart(FAsm == TAsmText::block) {}
 
   TLexState Run() {
-    if (openText_ != lsPlain && !cursor_.AtEnd()) TakeEnclosed(0, 0, openText_);
-    while (!cursor_.AtEnd()) TakeToken();
+    if (FOpenText != lsPlain && !FCursor.AtEnd()) TakeEnclosed(0, 0, FOpenText);
+    while (!FCursor.AtEnd()) TakeToken();
     // A one-line assembler statement ends with its line.
-    return openText_ | (asm_ == TAsmText::block ? lsInAsm : lsPlain);
+    return FOpenText | (FAsm == TAsmText::block ? lsInAsm : lsPlain);
   }
 
  private:
   void TakeToken() {
-    if (IsBlank(cursor_.Peek())) return cursor_.TakeBlanks();
+    if (IsBlank(FCursor.Peek())) return FCursor.TakeBlanks();
     if (TakeComment()) return;
-    if (asm_ == TAsmText::none) return TakePascalToken();
+    if (FAsm == TAsmText::none) return TakePascalToken();
     TakeAsmText();
   }
 
   // Comments and directives are recognised in Pascal and assembler text alike.
   bool TakeComment() {
-    const std::size_t start = cursor_.Pos();
-    if (cursor_.Peek() == '{') {
-      TakeEnclosed(start, 1, cursor_.Peek(1) == '$' ? lsBraceDirective : lsBraceComment);
-    } else if (cursor_.LooksAt("(*")) {
-      TakeEnclosed(start, 2, cursor_.Peek(2) == '$' ? lsStarDirective : lsStarComment);
-    } else if (cursor_.LooksAt("//") || (asm_ == TAsmText::none && cursor_.LooksAt("|||"))) {
-      cursor_.SkipToEnd();
-      cursor_.Emit(start, tkComment);
+    const std::size_t start = FCursor.Pos();
+    if (FCursor.Peek() == '{') {
+      TakeEnclosed(start, 1, FCursor.Peek(1) == '$' ? lsBraceDirective : lsBraceComment);
+    } else if (FCursor.LooksAt("(*")) {
+      TakeEnclosed(start, 2, FCursor.Peek(2) == '$' ? lsStarDirective : lsStarComment);
+    } else if (FCursor.LooksAt("//") || (FAsm == TAsmText::none && FCursor.LooksAt("|||"))) {
+      FCursor.SkipToEnd();
+      FCursor.Emit(start, tkComment);
     } else {
       return false;
     }
@@ -71,76 +71,76 @@ class TSourceLineLexer {
   // A comment or directive from `start`, whose opener is `openerLength` bytes long; when it
   // does not close on this line it stays open in the state.
   void TakeEnclosed(std::size_t start, std::size_t openerLength, TLexState openText) {
-    cursor_.Advance(openerLength);
-    openText_ = cursor_.SkipPast(CloserOf(openText)) ? lsPlain : openText;
-    cursor_.Emit(start, IsDirectiveState(openText) ? tkDirective : tkComment);
+    FCursor.Advance(openerLength);
+    FOpenText = FCursor.SkipPast(CloserOf(openText)) ? lsPlain : openText;
+    FCursor.Emit(start, IsDirectiveState(openText) ? tkDirective : tkComment);
   }
 
   void TakePascalToken() {
-    const std::size_t start = cursor_.Pos();
-    const char c = cursor_.Peek();
+    const std::size_t start = FCursor.Pos();
+    const char c = FCursor.Peek();
     if (IsWordStart(c)) return TakePascalWord(start);
-    if (IsDigit(c)) return cursor_.TakeDigitNumber();
+    if (IsDigit(c)) return FCursor.TakeDigitNumber();
     switch (c) {
-      case '\'': return cursor_.TakeQuoted('\'', true);
+      case '\'': return FCursor.TakeQuoted('\'', true);
       case '#': return TakeCharCode(start);
-      case '$': return cursor_.TakePrefixedNumber(IsHexDigit, tkSymbol);
-      case '%': return cursor_.TakePrefixedNumber(IsBinaryDigit, tkSymbol);
+      case '$': return FCursor.TakePrefixedNumber(IsHexDigit, tkSymbol);
+      case '%': return FCursor.TakePrefixedNumber(IsBinaryDigit, tkSymbol);
       case '^':
-        if (IsLetter(cursor_.Peek(1)) && !IsWordChar(cursor_.Peek(2)) && ValueMayStand()) {
-          cursor_.Advance(2);
-          return cursor_.Emit(start, tkString);
+        if (IsLetter(FCursor.Peek(1)) && !IsWordChar(FCursor.Peek(2)) && ValueMayStand()) {
+          FCursor.Advance(2);
+          return FCursor.Emit(start, tkString);
         }
         break;
       default:
         break;
     }
-    cursor_.Advance();
-    cursor_.Emit(start, tkSymbol);
+    FCursor.Advance();
+    FCursor.Emit(start, tkSymbol);
   }
 
   void TakePascalWord(std::size_t start) {
-    cursor_.SkipWhile(IsWordChar);
-    const TReservedType type = ReservedTypeOf(cursor_.TextFrom(start));
-    cursor_.Emit(start, type == rtNothing ? tkIdentifier : tkReservedWord);
+    FCursor.SkipWhile(IsWordChar);
+    const TReservedType type = ReservedTypeOf(FCursor.TextFrom(start));
+    FCursor.Emit(start, type == rtNothing ? tkIdentifier : tkReservedWord);
     if (type == rtAsm) OpenAsm();
   }
 
   // "asm:" makes the rest of its statement assembler; "asm" alone opens a block.
   void OpenAsm() {
     std::size_t blanks = 0;
-    while (IsBlank(cursor_.Peek(blanks)) && cursor_.Peek(blanks) != '\0') ++blanks;
-    if (cursor_.Peek(blanks) != ':') {
-      asm_ = TAsmText::block;
-      asmStatementStart_ = true;
+    while (IsBlank(FCursor.Peek(blanks)) && FCursor.Peek(blanks) != '\0') ++blanks;
+    if (FCursor.Peek(blanks) != ':') {
+      FAsm = TAsmText::block;
+      FAsmStatementStart = true;
       return;
     }
-    if (blanks > 0) cursor_.TakeBlanks();
-    const std::size_t colon = cursor_.Pos();
-    cursor_.Advance();
-    cursor_.Emit(colon, tkSymbol);
-    asm_ = TAsmText::statement;
-    asmStatementStart_ = false;
+    if (blanks > 0) FCursor.TakeBlanks();
+    const std::size_t colon = FCursor.Pos();
+    FCursor.Advance();
+    FCursor.Emit(colon, tkSymbol);
+    FAsm = TAsmText::statement;
+    FAsmStatementStart = false;
   }
 
   // "#13" or "#$0D": a character given by its code, a piece of a string.
   void TakeCharCode(std::size_t start) {
-    cursor_.Advance();
-    if (IsDigit(cursor_.Peek())) {
-      cursor_.SkipWhile(IsDigit);
-    } else if (cursor_.Peek() == '$' && IsHexDigit(cursor_.Peek(1))) {
-      cursor_.Advance();
-      cursor_.SkipWhile(IsHexDigit);
+    FCursor.Advance();
+    if (IsDigit(FCursor.Peek())) {
+      FCursor.SkipWhile(IsDigit);
+    } else if (FCursor.Peek() == '$' && IsHexDigit(FCursor.Peek(1))) {
+      FCursor.Advance();
+      FCursor.SkipWhile(IsHexDigit);
     }
-    cursor_.Emit(start, cursor_.Pos() - start > 1 ? tkString : tkSymbol);
+    FCursor.Emit(start, FCursor.Pos() - start > 1 ? tkString : tkSymbol);
   }
 
   // Whether a value may stand at the cursor, looking back over this line's tokens. Not after
   // a name, a number or a closing bracket, where "^" dereferences a pointer ("p^.x"), nor
   // after ":" or "^", where "^T" is a pointer type.
   bool ValueMayStand() const {
-    for (std::size_t i = out_.size(); i-- > firstToken_;) {
-      const TToken& token = out_[i];
+    for (std::size_t i = FOut.size(); i-- > FFirstToken;) {
+      const TToken& token = FOut[i];
       switch (token.kind) {
         case tkSpace:
         case tkComment:
@@ -150,7 +150,7 @@ class TSourceLineLexer {
         case tkNumber:
           return false;
         case tkSymbol:
-          return std::string_view(")]:^").find(line_[token.start]) == std::string_view::npos;
+          return std::string_view(")]:^").find(FLine[token.start]) == std::string_view::npos;
         default:
           return true;
       }
@@ -159,35 +159,35 @@ class TSourceLineLexer {
   }
 
   void TakeAsmText() {
-    const std::size_t start = cursor_.Pos();
-    if (cursor_.Peek() == ';') {
-      if (asm_ == TAsmText::statement) {  // the end of an "asm:" statement
-        asm_ = TAsmText::none;
+    const std::size_t start = FCursor.Pos();
+    if (FCursor.Peek() == ';') {
+      if (FAsm == TAsmText::statement) {  // the end of an "asm:" statement
+        FAsm = TAsmText::none;
         return TakePascalToken();
       }
-      cursor_.SkipToEnd();
-      return cursor_.Emit(start, tkAsmComment);
+      FCursor.SkipToEnd();
+      return FCursor.Emit(start, tkAsmComment);
     }
-    if (asm_ == TAsmText::block) {
-      const std::string_view word = cursor_.WordAhead();
+    if (FAsm == TAsmText::block) {
+      const std::string_view word = FCursor.WordAhead();
       if (!word.empty() && ReservedTypeOf(word) == rtEndASM) {
-        cursor_.Advance(word.size());
-        cursor_.Emit(start, tkReservedWord);
-        asm_ = TAsmText::none;
+        FCursor.Advance(word.size());
+        FCursor.Emit(start, tkReservedWord);
+        FAsm = TAsmText::none;
         return;
       }
     }
-    TakeAsmToken(cursor_, kEmbeddedAsmStyle, asmStatementStart_);
-    asmStatementStart_ = false;
+    TakeAsmToken(FCursor, kEmbeddedAsmStyle, FAsmStatementStart);
+    FAsmStatementStart = false;
   }
 
-  std::string_view line_;
-  const std::vector<TToken>& out_;
-  std::size_t firstToken_;  // this line's first token in out_
-  TLineCursor cursor_;
-  TLexState openText_;
-  TAsmText asm_;
-  bool asmStatementStart_;  // the next assembler word may be a label
+  std::string_view FLine;
+  const std::vector<TToken>& FOut;
+  std::size_t FFirstToken;  // this line's first token in FOut
+  TLineCursor FCursor;
+  TLexState FOpenText;
+  TAsmText FAsm;
+  bool FAsmStatementStart;  // the next assembler word may be a label
 };
 
 }  // namespace

@@ -31,15 +31,15 @@ std::vector<std::string> WithoutDuplicates(const std::vector<std::string_view>& 
 }
 }  // namespace
 
-TIniDocument::TIniDocument(std::string text) : source_(std::move(text)) {
-  lines_.reserve(CountLines(source_));
-  std::string_view rest = source_;
+TIniDocument::TIniDocument(std::string text) : FSource(std::move(text)) {
+  FLines.reserve(CountLines(FSource));
+  std::string_view rest = FSource;
   while (!rest.empty()) {
     const auto newline = rest.find('\n');
     std::string_view line = rest.substr(0, newline);
     rest = newline == std::string_view::npos ? std::string_view() : rest.substr(newline + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines_.push_back(ParseLine(line));
+    FLines.push_back(ParseLine(line));
   }
 }
 
@@ -67,8 +67,8 @@ TIniDocument::TLine TIniDocument::ParseLine(std::string_view text) {
 }
 
 TIniDocument::TLine TIniDocument::NewLine(std::string text) {
-  addedLines_.push_back(std::move(text));
-  return ParseLine(addedLines_.back());
+  FAddedLines.push_back(std::move(text));
+  return ParseLine(FAddedLines.back());
 }
 
 std::optional<TIniDocument::TSectionRange> TIniDocument::FindSection(std::string_view name,
@@ -76,10 +76,10 @@ std::optional<TIniDocument::TSectionRange> TIniDocument::FindSection(std::string
   name = Trim(name);
   if (name.empty()) return std::nullopt;
   const auto isHeader = [](const TLine& line) { return line.kind == TLineKind::Section; };
-  for (std::size_t i = from; i < lines_.size(); ++i) {
-    if (!isHeader(lines_[i]) || !EqualsNoCase(lines_[i].name, name)) continue;
-    const auto next = std::find_if(lines_.begin() + i + 1, lines_.end(), isHeader);
-    return TSectionRange{i, static_cast<std::size_t>(next - lines_.begin())};
+  for (std::size_t i = from; i < FLines.size(); ++i) {
+    if (!isHeader(FLines[i]) || !EqualsNoCase(FLines[i].name, name)) continue;
+    const auto next = std::find_if(FLines.begin() + i + 1, FLines.end(), isHeader);
+    return TSectionRange{i, static_cast<std::size_t>(next - FLines.begin())};
   }
   return std::nullopt;
 }
@@ -89,7 +89,7 @@ std::optional<std::size_t> TIniDocument::FindKey(const TSectionRange& range,
   key = Trim(key);
   if (key.empty()) return std::nullopt;
   for (std::size_t i = range.header + 1; i < range.end; ++i)
-    if (lines_[i].kind == TLineKind::Entry && EqualsNoCase(lines_[i].name, key)) return i;
+    if (FLines[i].kind == TLineKind::Entry && EqualsNoCase(FLines[i].name, key)) return i;
   return std::nullopt;
 }
 
@@ -99,12 +99,12 @@ std::optional<std::string_view> TIniDocument::Value(std::string_view section,
   if (!range) return std::nullopt;
   const auto index = FindKey(*range, key);
   if (!index) return std::nullopt;
-  return lines_[*index].value;
+  return FLines[*index].value;
 }
 
 std::vector<std::string> TIniDocument::SectionNames() const {
   std::vector<std::string_view> names;
-  for (const TLine& line : lines_)
+  for (const TLine& line : FLines)
     if (line.kind == TLineKind::Section) names.push_back(line.name);
   return WithoutDuplicates(names);
 }
@@ -113,7 +113,7 @@ std::vector<std::string> TIniDocument::KeyNames(std::string_view section) const 
   std::vector<std::string_view> names;
   if (const auto range = FindSection(section))
     for (std::size_t i = range->header + 1; i < range->end; ++i)
-      if (lines_[i].kind == TLineKind::Entry) names.push_back(lines_[i].name);
+      if (FLines[i].kind == TLineKind::Entry) names.push_back(FLines[i].name);
   return WithoutDuplicates(names);
 }
 
@@ -130,14 +130,14 @@ bool TIniDocument::SetValue(std::string_view section, std::string_view key,
   const auto range = FindSection(section);
   if (!range) {
     // A new section goes to the end of the file, set off by a blank line.
-    if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(NewLine(""));
-    lines_.push_back(NewLine("[" + std::string(section) + "]"));
-    lines_.push_back(NewLine(std::move(text)));
+    if (!FLines.empty() && !Trim(FLines.back().text).empty()) FLines.push_back(NewLine(""));
+    FLines.push_back(NewLine("[" + std::string(section) + "]"));
+    FLines.push_back(NewLine(std::move(text)));
     return true;
   }
   if (const auto index = FindKey(*range, key)) {
     // Replaced in place, keeping the key's spelling in the file.
-    TLine& line = lines_[*index];
+    TLine& line = FLines[*index];
     text.replace(0, key.size(), line.name);
     if (text == line.text) return false;
     line = NewLine(std::move(text));
@@ -147,15 +147,15 @@ bool TIniDocument::SetValue(std::string_view section, std::string_view key,
   // introduce the next section.
   std::size_t insertAt = range->header + 1;
   for (std::size_t i = range->header + 1; i < range->end; ++i)
-    if (lines_[i].kind == TLineKind::Entry) insertAt = i + 1;
-  lines_.insert(lines_.begin() + insertAt, NewLine(std::move(text)));
+    if (FLines[i].kind == TLineKind::Entry) insertAt = i + 1;
+  FLines.insert(FLines.begin() + insertAt, NewLine(std::move(text)));
   return true;
 }
 
 bool TIniDocument::EraseSection(std::string_view section) {
   bool erased = false;
   for (auto range = FindSection(section); range; range = FindSection(section, range->header)) {
-    lines_.erase(lines_.begin() + range->header, lines_.begin() + range->end);
+    FLines.erase(FLines.begin() + range->header, FLines.begin() + range->end);
     erased = true;
   }
   return erased;
@@ -165,22 +165,22 @@ bool TIniDocument::EraseKey(std::string_view section, std::string_view key) {
   const auto range = FindSection(section);
   key = Trim(key);
   if (!range || key.empty()) return false;
-  const auto first = lines_.begin() + range->header + 1;
-  const auto last = lines_.begin() + range->end;
+  const auto first = FLines.begin() + range->header + 1;
+  const auto last = FLines.begin() + range->end;
   const auto kept = std::remove_if(first, last, [&](const TLine& line) {
     return line.kind == TLineKind::Entry && EqualsNoCase(line.name, key);
   });
   if (kept == last) return false;
-  lines_.erase(kept, last);
+  FLines.erase(kept, last);
   return true;
 }
 
 std::string TIniDocument::Text(std::string_view lineBreak) const {
   std::size_t size = 0;
-  for (const TLine& line : lines_) size += line.text.size() + lineBreak.size();
+  for (const TLine& line : FLines) size += line.text.size() + lineBreak.size();
   std::string text;
   text.reserve(size);
-  for (const TLine& line : lines_) {
+  for (const TLine& line : FLines) {
     text += line.text;
     text += lineBreak;
   }

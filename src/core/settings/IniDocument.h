@@ -52,13 +52,13 @@ class TIniDocument {
   };
 
   static TLine ParseLine(std::string_view text);
-  TLine NewLine(std::string text);  // a line the edits add, kept in addedLines_
+  TLine NewLine(std::string text);  // a line the edits add, kept in FAddedLines
   std::optional<TSectionRange> FindSection(std::string_view name, std::size_t from = 0) const;
   std::optional<std::size_t> FindKey(const TSectionRange& range, std::string_view key) const;
 
-  std::string source_;
-  std::deque<std::string> addedLines_;  // a deque never moves what it already holds
-  std::vector<TLine> lines_;
+  std::string FSource;
+  std::deque<std::string> FAddedLines;  // a deque never moves what it already holds
+  std::vector<TLine> FLines;
 };
 
 }  // namespace zarvo

@@ -104,15 +104,15 @@ void TIniEditor::SetFileLocation(TFileLocation location) {
 std::string TIniEditor::ResolvedPath() const { return ResolveIniPath(FFileName, FFilePath); }
 
 TIniSnapshot::TIniSnapshot() = default;
-TIniSnapshot::TIniSnapshot(std::unique_ptr<TIniDocument> document) : document_(std::move(document)) {}
+TIniSnapshot::TIniSnapshot(std::unique_ptr<TIniDocument> document) : FDocument(std::move(document)) {}
 TIniSnapshot::~TIniSnapshot() = default;
 TIniSnapshot::TIniSnapshot(TIniSnapshot&&) noexcept = default;
 TIniSnapshot& TIniSnapshot::operator=(TIniSnapshot&&) noexcept = default;
 
 std::string TIniSnapshot::ReadStr(const std::string& section, const std::string& entry,
                                   const std::string& defaultValue) const {
-  if (section.empty() || entry.empty() || !document_) return defaultValue;
-  return CutValue(*document_, section, entry).value_or(defaultValue);
+  if (section.empty() || entry.empty() || !FDocument) return defaultValue;
+  return CutValue(*FDocument, section, entry).value_or(defaultValue);
 }
 
 int32_t TIniSnapshot::ReadInt(const std::string& section, const std::string& entry,
@@ -229,17 +229,17 @@ void TIniEditor::EraseSection(const std::string& section) {
 void TIniEditor::InitSection(const std::string& section) { EraseSection(section); }
 
 void TIniEditor::Apply(const TIniBatch& batch) {
-  if (FFileName.empty() || batch.edits_.empty()) return;
+  if (FFileName.empty() || batch.FEdits.empty()) return;
   EditFile(ResolvedPath(), [&](TIniDocument& document) {
     bool changed = false;
-    for (const auto& edit : batch.edits_) changed = edit(document) || changed;
+    for (const auto& edit : batch.FEdits) changed = edit(document) || changed;
     return changed;
   });
 }
 
 void TIniBatch::WriteStr(const std::string& section, const std::string& entry, const std::string& value) {
   if (section.empty() || entry.empty()) return;
-  edits_.push_back([=](TIniDocument& document) { return document.SetValue(section, entry, value); });
+  FEdits.push_back([=](TIniDocument& document) { return document.SetValue(section, entry, value); });
 }
 
 void TIniBatch::WriteInt(const std::string& section, const std::string& entry, int32_t value) {
@@ -256,12 +256,12 @@ void TIniBatch::WriteReal(const std::string& section, const std::string& entry, 
 
 void TIniBatch::EraseSection(const std::string& section) {
   if (section.empty()) return;
-  edits_.push_back([=](TIniDocument& document) { return document.EraseSection(section); });
+  FEdits.push_back([=](TIniDocument& document) { return document.EraseSection(section); });
 }
 
 void TIniBatch::EraseEntry(const std::string& section, const std::string& entry) {
   if (section.empty() || entry.empty()) return;
-  edits_.push_back([=](TIniDocument& document) { return document.EraseKey(section, entry); });
+  FEdits.push_back([=](TIniDocument& document) { return document.EraseKey(section, entry); });
 }
 
 void TIniEditor::EraseEntry(const std::string& section, const std::string& entry) {

@@ -34,7 +34,7 @@ class TIniBatch {
 
  private:
   friend class TIniEditor;
-  std::vector<std::function<bool(TIniDocument&)>> edits_;
+  std::vector<std::function<bool(TIniDocument&)>> FEdits;
 };
 
 // A file's values read in one go, for callers that look up many keys: each reader answers
@@ -57,7 +57,7 @@ class TIniSnapshot {
  private:
   friend class TIniEditor;
   explicit TIniSnapshot(std::unique_ptr<TIniDocument> document);
-  std::unique_ptr<TIniDocument> document_;
+  std::unique_ptr<TIniDocument> FDocument;
 };
 
 class TIniEditor {

@@ -10,12 +10,12 @@
 namespace zarvo {
 
 TMemIniFile::TMemIniFile(std::string fileName)
-    : fileName_(std::move(fileName)), format_(NewFileFormat()) {
-  std::optional<std::string> bytes = ReadWholeFile(NativePath(fileName_));
+    : FFileName(std::move(fileName)), FFormat(NewFileFormat()) {
+  std::optional<std::string> bytes = ReadWholeFile(NativePath(FFileName));
   if (!bytes) return;
   std::optional<TDecodedText> decoded = DecodeText(std::move(*bytes));
   if (!decoded) return;
-  format_ = decoded->format;
+  FFormat = decoded->format;
   std::string_view rest = decoded->text;
   while (!rest.empty()) {
     const auto newline = rest.find('\n');
@@ -24,10 +24,10 @@ TMemIniFile::TMemIniFile(std::string fileName)
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string_view body = Trim(line);
     if (!body.empty() && body.front() == '[' && body.find(']') != std::string_view::npos) {
-      sections_.push_back({std::string(Trim(body.substr(1, body.rfind(']') - 1))), {}});
+      FSections.push_back({std::string(Trim(body.substr(1, body.rfind(']') - 1))), {}});
       continue;
     }
-    std::vector<TLine>& lines = sections_.empty() ? head_ : sections_.back().lines;
+    std::vector<TLine>& lines = FSections.empty() ? FHead : FSections.back().lines;
     const auto equals = body.find('=');
     if (equals == std::string_view::npos || equals == 0 || body.front() == ';')
       lines.push_back({"", std::string(line)});
@@ -39,7 +39,7 @@ TMemIniFile::TMemIniFile(std::string fileName)
 
 std::optional<std::string_view> TMemIniFile::Find(std::string_view section,
                                                   std::string_view key) const {
-  for (const TSection& s : sections_) {
+  for (const TSection& s : FSections) {
     if (!EqualsNoCase(s.name, section)) continue;
     for (const TLine& line : s.lines)
       if (!line.key.empty() && EqualsNoCase(line.key, key)) return line.value;
@@ -75,7 +75,7 @@ void TMemIniFile::WriteString(std::string_view section, std::string_view key,
   std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
 
   TSection* target = nullptr;
-  for (TSection& s : sections_) {
+  for (TSection& s : FSections) {
     if (!EqualsNoCase(s.name, section)) continue;
     if (!target) target = &s;
     for (TLine& line : s.lines)
@@ -84,7 +84,7 @@ void TMemIniFile::WriteString(std::string_view section, std::string_view key,
         return;
       }
   }
-  if (!target) target = &sections_.emplace_back(TSection{std::string(section), {}});
+  if (!target) target = &FSections.emplace_back(TSection{std::string(section), {}});
   // A new key goes after the section's last entry, before the blank lines that part it
   // from the next section.
   auto at = target->lines.end();
@@ -98,7 +98,7 @@ void TMemIniFile::WriteInteger(std::string_view section, std::string_view key, i
 }
 
 std::string TMemIniFile::Text() const {
-  const std::string_view lineBreak = LineBreak(format_.lineEnding);
+  const std::string_view lineBreak = LineBreak(FFormat.lineEnding);
   std::string text;
   auto add = [&](const std::vector<TLine>& lines) {
     for (const TLine& line : lines) {
@@ -106,8 +106,8 @@ std::string TMemIniFile::Text() const {
       text += lineBreak;
     }
   };
-  add(head_);
-  for (const TSection& s : sections_) {
+  add(FHead);
+  for (const TSection& s : FSections) {
     text += "[" + s.name + "]";
     text += lineBreak;
     add(s.lines);
@@ -116,7 +116,7 @@ std::string TMemIniFile::Text() const {
 }
 
 bool TMemIniFile::UpdateFile() const {
-  return WriteFileAtomically(NativePath(fileName_), EncodeText(Text(), format_.encoding));
+  return WriteFileAtomically(NativePath(FFileName), EncodeText(Text(), FFormat.encoding));
 }
 
 }  // namespace zarvo

@@ -46,10 +46,10 @@ class TMemIniFile {
 
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
-  std::string fileName_;
-  TTextFormat format_;
-  std::vector<TLine> head_;  // lines before the first section
-  std::vector<TSection> sections_;
+  std::string FFileName;
+  TTextFormat FFormat;
+  std::vector<TLine> FHead;  // lines before the first section
+  std::vector<TSection> FSections;
 };
 
 }  // namespace zarvo

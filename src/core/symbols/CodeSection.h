@@ -1,7 +1,7 @@
 #pragma once
 // The code part of a symbol file: the line map of every source file and the entry
 // addresses of the routines.
-#include "core/symbols/SymbolReadContext.h"
+#include "core/symbols/ReadContext.h"
 
 namespace zarvo {
 

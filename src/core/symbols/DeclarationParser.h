@@ -3,7 +3,7 @@
 // the further lines of arrays, enumerations, records and pipes.
 #include <cstdint>
 
-#include "core/symbols/SymbolReadContext.h"
+#include "core/symbols/ReadContext.h"
 
 namespace zarvo {
 

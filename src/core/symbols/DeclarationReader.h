@@ -2,7 +2,7 @@
 // The declaration part of a symbol file: a small state machine over the scope of the
 // lines (system part, unit interfaces, unit implementations, the program) that enters
 // every declaration and routine in its tables and trees.
-#include "core/symbols/SymbolReadContext.h"
+#include "core/symbols/ReadContext.h"
 
 namespace zarvo {
 

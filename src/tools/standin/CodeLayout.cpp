@@ -39,23 +39,23 @@ struct TPiece {
 
 class TLayouter {
  public:
-  TLayouter(TCompilation& c, bool optimise) : C(c), FOptimise(optimise) {}
+  TLayouter(TCompilation& c, bool optimise) : FComp(c), FOptimise(optimise) {}
 
   TCodeLayout Run() {
     // The checks fill the sizes; a layout without them works them out itself.
-    if (C.typeSizes.size() != C.model.types.size()) C.typeSizes = TypeSizes(C.model);
-    L.unoptimisedSize.assign(C.model.decls.size(), 0);
+    if (FComp.typeSizes.size() != FComp.model.types.size()) FComp.typeSizes = TypeSizes(FComp.model);
+    FLayout.unoptimisedSize.assign(FComp.model.decls.size(), 0);
     PlaceData();
-    const int vectorWords = C.device && C.device->flash > 8192 ? 2 : 1;
+    const int vectorWords = FComp.device && FComp.device->flash > 8192 ? 2 : 1;
     BuildPieces(vectorWords);
     AssignAddresses();
     Encode();
-    return std::move(L);
+    return std::move(FLayout);
   }
 
  private:
-  TDecl& Decl(int i) { return C.model.decls[static_cast<std::size_t>(i)]; }
-  int64_t SizeOf(int type) const { return type < 0 ? 0 : C.typeSizes[static_cast<std::size_t>(type)]; }
+  TDecl& Decl(int i) { return FComp.model.decls[static_cast<std::size_t>(i)]; }
+  int64_t SizeOf(int type) const { return type < 0 ? 0 : FComp.typeSizes[static_cast<std::size_t>(type)]; }
 
   bool Kept(int routine) {
     const TDecl& d = Decl(routine);
@@ -65,14 +65,14 @@ class TLayouter {
 
   // RAM for the static variables and the processes' locals; frames for the other locals.
   void PlaceData() {
-    int64_t ram = C.device ? C.device->ramStart : 0x100;
-    for (int index : RamVariables(C.model)) {
+    int64_t ram = FComp.device ? FComp.device->ramStart : 0x100;
+    for (int index : RamVariables(FComp.model)) {
       TDecl& d = Decl(index);
       d.address = ram;
       ram += std::max<int64_t>(1, SizeOf(d.type));
     }
-    L.ramUsedEnd = ram;
-    for (const TModule& m : C.model.modules) {
+    FLayout.ramUsedEnd = ram;
+    for (const TModule& m : FComp.model.modules) {
       for (const std::vector<int>* part : {&m.interfaceDecls, &m.implDecls}) {
         for (int index : *part) {
           TDecl& d = Decl(index);
@@ -99,7 +99,7 @@ class TLayouter {
   }
 
   std::string SourceText(const TSourcePos& pos) const {
-    const TSourceFile& f = C.sources.File(pos.file);
+    const TSourceFile& f = FComp.sources.File(pos.file);
     const std::string_view line = Trim(f.lines[static_cast<std::size_t>(pos.line) - 1]);
     std::string out;
     for (std::size_t i = 0; i < line.size() && out.size() < 70; ++i) {
@@ -112,7 +112,7 @@ class TLayouter {
   // The instructions of one source line, from the names it mentions.
   void CodeLine(const TCodeLine& line, int module, int routine) {
     TPiece source{TPiece::Kind::Source, {}, {}, {line.pos, module, routine, 0, 0}, {}, 0};
-    source.text = "; " + FileNameOf(C.sources.File(line.pos.file).path) + " " + std::to_string(line.pos.line) + ": " +
+    source.text = "; " + FileNameOf(FComp.sources.File(line.pos.file).path) + " " + std::to_string(line.pos.line) + ": " +
                   SourceText(line.pos);
     const std::size_t before = FPieces.size();
     FPieces.push_back(std::move(source));
@@ -120,13 +120,13 @@ class TLayouter {
     std::vector<TInstr> calls;
     int emitted = 0;
     for (std::size_t i = 0; i < line.refs.size() && emitted < 4; ++i) {
-      const auto target = C.Resolve(line.refs[i], module, routine);
+      const auto target = FComp.Resolve(line.refs[i], module, routine);
       if (!target) continue;
       const int index = target->decl;
       const TDecl& d = Decl(index);
       TInstr instr;
       if (target->member >= 0) {
-        instr = {TOp::Ldi, 24, C.model.types[static_cast<std::size_t>(d.type)].members[static_cast<std::size_t>(target->member)].value & 0xFF, -1, line.refs[i]};
+        instr = {TOp::Ldi, 24, FComp.model.types[static_cast<std::size_t>(d.type)].members[static_cast<std::size_t>(target->member)].value & 0xFF, -1, line.refs[i]};
       } else if (IsRoutine(d.kind)) {
         const int body = d.definition >= 0 ? d.definition : index;
         if (!Kept(body)) continue;
@@ -170,23 +170,23 @@ class TLayouter {
       for (const TCodeLine& line : d.code) CodeLine(line, d.module, index);
     }
     Instr(TInstr::Plain(d.kind == TDeclKind::Interrupt ? TOp::Reti : TOp::Ret));
-    L.routines.push_back(index);
+    FLayout.routines.push_back(index);
   }
 
   void BuildPieces(int vectorWords) {
-    const std::string cpu = C.device ? C.device->name : "AVR";
-    const TModule* program = C.model.program >= 0 ? &C.model.modules[static_cast<std::size_t>(C.model.program)] : nullptr;
+    const std::string cpu = FComp.device ? FComp.device->name : "AVR";
+    const TModule* program = FComp.model.program >= 0 ? &FComp.model.modules[static_cast<std::size_t>(FComp.model.program)] : nullptr;
     Piece(TPiece::Kind::Blank, "; zarvo-standin listing of " + (program ? program->name : std::string("?")) + " for " + cpu);
     Piece(TPiece::Kind::Blank, "; made by the stand-in toolchain: real instructions, not a translation of the program");
     Piece(TPiece::Kind::Blank, "        .DEVICE " + cpu);
     Piece(TPiece::Kind::Blank, "        .CSEG");
     Piece(TPiece::Kind::Blank, "        .ORG $0000");
     // The vector table: the reset, then each interrupt's handler or a return.
-    const std::vector<std::string> vectors = C.device ? C.device->vectors : std::vector<std::string>{"RESET"};
+    const std::vector<std::string> vectors = FComp.device ? FComp.device->vectors : std::vector<std::string>{"RESET"};
     for (std::size_t v = 0; v < vectors.size(); ++v) {
       int handler = -1;
-      for (std::size_t i = 0; i < C.model.decls.size() && v > 0; ++i) {
-        const TDecl& d = C.model.decls[i];
+      for (std::size_t i = 0; i < FComp.model.decls.size() && v > 0; ++i) {
+        const TDecl& d = FComp.model.decls[i];
         if (d.kind == TDeclKind::Interrupt && d.hasBody && EqualsNoCase(d.name, vectors[v])) handler = static_cast<int>(i);
       }
       const TOp jump = vectorWords == 2 ? TOp::Jmp : TOp::Rjmp;
@@ -201,7 +201,7 @@ class TLayouter {
     Piece(TPiece::Kind::Blank);
     Piece(TPiece::Kind::Label, "Init:");
     FInit = FPieces.size();
-    const int64_t ramEnd = C.device ? C.device->ramEnd : 0x4FF;
+    const int64_t ramEnd = FComp.device ? FComp.device->ramEnd : 0x4FF;
     Instr({TOp::Ldi, 16, (ramEnd >> 8) & 0xFF, -1, Hex((ramEnd >> 8) & 0xFF, 2)});
     Instr({TOp::Out, 16, 0x3E, -1, "SPH"});
     Instr({TOp::Ldi, 16, ramEnd & 0xFF, -1, Hex(ramEnd & 0xFF, 2)});
@@ -209,29 +209,29 @@ class TLayouter {
     Piece(TPiece::Kind::Blank);
     Piece(TPiece::Kind::Label, "Main:");
     FMain = FPieces.size();
-    for (std::size_t m = 0; m < C.model.modules.size(); ++m) {
-      const TModule& module = C.model.modules[m];
+    for (std::size_t m = 0; m < FComp.model.modules.size(); ++m) {
+      const TModule& module = FComp.model.modules[m];
       for (const TCodeLine& line : module.mainCode) CodeLine(line, static_cast<int>(m), -1);
     }
     Instr({TOp::Rjmp, 0, 0, -3, "Main"});
     // The routines, module by module, then the library.
-    for (const TModule& module : C.model.modules) {
+    for (const TModule& module : FComp.model.modules) {
       for (int index : module.implDecls) {
         const TDecl& d = Decl(index);
         if (!IsRoutine(d.kind) || !d.hasBody) continue;
         if (Kept(index)) RoutineCode(index);
-        else L.removed.push_back(index);
+        else FLayout.removed.push_back(index);
       }
     }
-    for (int index : C.model.systemDecls) {
+    for (int index : FComp.model.systemDecls) {
       if (!IsRoutine(Decl(index).kind)) continue;
       if (Kept(index)) RoutineCode(index);
-      else L.removed.push_back(index);
+      else FLayout.removed.push_back(index);
     }
     FCodeEnd = FPieces.size();
     // Constants kept in flash.
-    for (std::size_t i = 0; i < C.model.decls.size(); ++i) {
-      const TDecl& d = C.model.decls[i];
+    for (std::size_t i = 0; i < FComp.model.decls.size(); ++i) {
+      const TDecl& d = FComp.model.decls[i];
       if (d.kind != TDeclKind::Const || !d.romConst || d.module < 0) continue;
       std::vector<uint8_t> bytes;
       if (d.value.kind == TConstValue::Kind::Str) {
@@ -251,10 +251,10 @@ class TLayouter {
     std::size_t routine = 0;
     for (std::size_t i = 0; i < FPieces.size(); ++i) {
       TPiece& p = FPieces[i];
-      if (i == FVectorEnd) L.vectorTableSize = address;
+      if (i == FVectorEnd) FLayout.vectorTableSize = address;
       if (i == FCodeEnd) {
-        L.codeSize = address;
-        L.romConstStart = address;
+        FLayout.codeSize = address;
+        FLayout.romConstStart = address;
       }
       while (routine < FRoutineStart.size() && FRoutineStart[routine].second == i) {
         Decl(FRoutineStart[routine].first).address = address;
@@ -267,26 +267,26 @@ class TLayouter {
       }
     }
     if (FCodeEnd == FPieces.size()) {
-      L.codeSize = address;
-      L.romConstStart = address;
+      FLayout.codeSize = address;
+      FLayout.romConstStart = address;
     }
-    L.romConstSize = address - L.romConstStart;
+    FLayout.romConstSize = address - FLayout.romConstStart;
     std::size_t c = 0;
     for (TPiece& p : FPieces) {
       if (p.kind == TPiece::Kind::Data) Decl(FConsts[c++]).address = p.address;
     }
     // Routine sizes: from each start to the next routine or the end of the code.
-    for (std::size_t r = 0; r < L.routines.size(); ++r) {
-      const int64_t next = r + 1 < L.routines.size() ? Decl(L.routines[r + 1]).address : L.codeSize;
-      TDecl& d = Decl(L.routines[r]);
+    for (std::size_t r = 0; r < FLayout.routines.size(); ++r) {
+      const int64_t next = r + 1 < FLayout.routines.size() ? Decl(FLayout.routines[r + 1]).address : FLayout.codeSize;
+      TDecl& d = Decl(FLayout.routines[r]);
       d.size = next - d.address;
-      L.unoptimisedSize[static_cast<std::size_t>(L.routines[r])] = d.size;
+      FLayout.unoptimisedSize[static_cast<std::size_t>(FLayout.routines[r])] = d.size;
     }
-    for (int index : L.removed) {
+    for (int index : FLayout.removed) {
       // What the routine would have taken: two words a code line and the return.
       int64_t size = Decl(index).module < 0 ? 6 : 2;  // a library routine's body is three words
       for (const TCodeLine& line : Decl(index).code) size += 2 * static_cast<int64_t>(1 + line.refs.size());
-      L.unoptimisedSize[static_cast<std::size_t>(index)] = size;
+      FLayout.unoptimisedSize[static_cast<std::size_t>(index)] = size;
       Decl(index).address = 0;
       Decl(index).size = 0;
     }
@@ -377,23 +377,23 @@ class TLayouter {
   void Encode() {
     for (TPiece& p : FPieces) {
       switch (p.kind) {
-        case TPiece::Kind::Blank: L.listing.push_back(p.text); break;
-        case TPiece::Kind::Label: L.listing.push_back(p.text); break;
+        case TPiece::Kind::Blank: FLayout.listing.push_back(p.text); break;
+        case TPiece::Kind::Label: FLayout.listing.push_back(p.text); break;
         case TPiece::Kind::Source:
-          L.listing.push_back(p.text);
+          FLayout.listing.push_back(p.text);
           p.mark.address = p.address;
-          p.mark.asmLine = static_cast<int>(L.listing.size());
-          L.marks.push_back(p.mark);
+          p.mark.asmLine = static_cast<int>(FLayout.listing.size());
+          FLayout.marks.push_back(p.mark);
           break;
         case TPiece::Kind::Instr: {
           std::string words;
           for (uint16_t w : Words(p.instr, p.address)) words += " " + Hex(w, 4).substr(1);
-          L.listing.push_back(Padded("        " + Padded(Mnemonic(p.instr.op), 6) + Operands(p.instr), 48) + "; " +
+          FLayout.listing.push_back(Padded("        " + Padded(Mnemonic(p.instr.op), 6) + Operands(p.instr), 48) + "; " +
                               Hex(p.address, 4) + ":" + words);
           break;
         }
         case TPiece::Kind::Data: {
-          L.listing.push_back(p.text);
+          FLayout.listing.push_back(p.text);
           // Two bytes a word, the lower one first, as flash holds them.
           for (std::size_t i = 0; i < p.data.size(); i += 16) {
             std::string db, words;
@@ -401,7 +401,7 @@ class TLayouter {
               db += (db.empty() ? "" : ", ") + Hex(p.data[j], 2) + ", " + Hex(p.data[j + 1], 2);
               words += " " + Hex(p.data[j] | (p.data[j + 1] << 8), 4).substr(1);
             }
-            L.listing.push_back(Padded("        .DB   " + db, 48) + "; " + Hex(p.address + static_cast<int64_t>(i), 4) + ":" + words);
+            FLayout.listing.push_back(Padded("        .DB   " + db, 48) + "; " + Hex(p.address + static_cast<int64_t>(i), 4) + ":" + words);
           }
           break;
         }
@@ -409,9 +409,9 @@ class TLayouter {
     }
   }
 
-  TCompilation& C;
+  TCompilation& FComp;
   bool FOptimise;
-  TCodeLayout L;
+  TCodeLayout FLayout;
   std::vector<TPiece> FPieces;
   std::vector<std::pair<int, std::size_t>> FRoutineStart;
   std::vector<int> FConsts;

@@ -21,15 +21,15 @@ void TDeclarationParser::ConstSection(TTokenStream& ts, TSection section, int ro
       continue;
     }
     ts.Next();
-    const bool structured = d.type >= 0 && (C.model.types[static_cast<std::size_t>(d.type)].kind == TTypeKind::Array ||
-                                            C.model.types[static_cast<std::size_t>(d.type)].kind == TTypeKind::Record);
+    const bool structured = d.type >= 0 && (FComp.model.types[static_cast<std::size_t>(d.type)].kind == TTypeKind::Array ||
+                                            FComp.model.types[static_cast<std::size_t>(d.type)].kind == TTypeKind::Record);
     const TSourcePos valuePos = ts.AtEnd() ? ts.EndPos() : ts.Pos();
     const std::vector<TExprToken> tokens = FScan.ExpressionTokens(ts, ";", routine);
     if (structured) {
       d.romConst = true;  // a table: its values stay in flash
     } else {
       const TExprResult r = FScan.Evaluate(tokens, routine);
-      if (!r.error.empty()) C.messages.Error(r.errorPos.file >= 0 ? r.errorPos : valuePos, r.error);
+      if (!r.error.empty()) FComp.messages.Error(r.errorPos.file >= 0 ? r.errorPos : valuePos, r.error);
       d.value = r.value;
       d.romConst = d.value.kind == TConstValue::Kind::Str;
     }

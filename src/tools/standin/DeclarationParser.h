@@ -8,7 +8,7 @@ namespace zarvo::standin {
 
 class TDeclarationParser {
  public:
-  TDeclarationParser(TScanContext& scan, TTypeParser& types) : C(scan.C), FScan(scan), FTypes(types) {}
+  TDeclarationParser(TScanContext& scan, TTypeParser& types) : FComp(scan.C), FScan(scan), FTypes(types) {}
 
   // Each reads its section's declarations, the word that opens it already passed; a
   // routine of -1 means the module's own section.
@@ -17,7 +17,7 @@ class TDeclarationParser {
   void TypeSection(TTokenStream& ts, TSection section, int routine);
 
  private:
-  TCompilation& C;
+  TCompilation& FComp;
   TScanContext& FScan;
   TTypeParser& FTypes;
 };

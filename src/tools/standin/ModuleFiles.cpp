@@ -6,7 +6,7 @@ namespace zarvo::standin {
 
 std::vector<std::string> TModuleFiles::UsesNames(int file) const {
   std::vector<std::string> names;
-  const TSourceFile& f = C.sources.File(file);
+  const TSourceFile& f = FComp.sources.File(file);
   for (std::size_t i = 0; i < f.tokens.size(); ++i) {
     if (f.tokens[i].kind != tkReservedWord || !EqualsNoCase(f.Text(f.tokens[i]), "uses")) continue;
     for (++i; i < f.tokens.size(); ++i) {
@@ -24,7 +24,7 @@ std::vector<std::string> TModuleFiles::UsesNames(int file) const {
 std::optional<int> TModuleFiles::UnitFile(std::string_view name) {
   const auto [known, added] = FUnitFiles.try_emplace(std::string(name));
   if (!added) return known->second;
-  if (const auto path = FFinder.unit(name)) known->second = C.sources.Load(*path);
+  if (const auto path = FFinder.unit(name)) known->second = FComp.sources.Load(*path);
   return known->second;
 }
 
@@ -54,32 +54,32 @@ std::vector<int> TModuleFiles::CompileOrder(int mainFile) {
 }
 
 std::optional<int> TModuleFiles::FindInclude(const std::string& name, int fromFile, const TSourcePos& at) {
-  const auto path = FFinder.include(name, C.sources.File(fromFile).path);
+  const auto path = FFinder.include(name, FComp.sources.File(fromFile).path);
   if (!path) {
-    C.messages.Error(at, "include file " + Quoted(name) + " not found");
+    FComp.messages.Error(at, "include file " + Quoted(name) + " not found");
     return std::nullopt;
   }
-  const auto file = C.sources.Load(*path);
-  if (!file) C.messages.Error(at, "include file " + Quoted(name) + " cannot be read");
+  const auto file = FComp.sources.Load(*path);
+  if (!file) FComp.messages.Error(at, "include file " + Quoted(name) + " cannot be read");
   return file;
 }
 
 void TModuleFiles::EnterFile(int file) {
   if (!FEntered.insert(file).second) return;
-  const TSourceFile& f = C.sources.File(file);
+  const TSourceFile& f = FComp.sources.File(file);
   bool illegalSeen = false;
   for (const TSourceToken& t : f.tokens) {
     if (t.kind == tkError) {
-      C.messages.Error({file, static_cast<int>(t.line) + 1, t.start}, "unterminated string");
+      FComp.messages.Error({file, static_cast<int>(t.line) + 1, t.start}, "unterminated string");
     } else if (t.kind == tkSymbol && !illegalSeen) {
       const auto ch = static_cast<unsigned char>(f.Text(t)[0]);
       if ((ch < 0x20 && ch != '\t') || ch == 0x7F) {
         illegalSeen = true;
-        C.messages.Error({file, static_cast<int>(t.line) + 1, t.start}, "illegal character (code " + std::to_string(ch) + ")");
+        FComp.messages.Error({file, static_cast<int>(t.line) + 1, t.start}, "illegal character (code " + std::to_string(ch) + ")");
       }
     }
   }
-  if (f.openComment) C.messages.Error(*f.openComment, "unterminated comment");
+  if (f.openComment) FComp.messages.Error(*f.openComment, "unterminated comment");
 }
 
 }  // namespace zarvo::standin

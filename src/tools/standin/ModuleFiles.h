@@ -16,7 +16,7 @@ namespace zarvo::standin {
 
 class TModuleFiles {
  public:
-  TModuleFiles(TCompilation& c, const TFileFinder& finder) : C(c), FFinder(finder) {}
+  TModuleFiles(TCompilation& c, const TFileFinder& finder) : FComp(c), FFinder(finder) {}
 
   // Every unit before the modules that use it; the main file last.
   std::vector<int> CompileOrder(int mainFile);
@@ -30,7 +30,7 @@ class TModuleFiles {
  private:
   std::vector<std::string> UsesNames(int file) const;
 
-  TCompilation& C;
+  TCompilation& FComp;
   const TFileFinder& FFinder;
   std::unordered_map<std::string, std::optional<int>> FUnitFiles;  // by the name as written
   std::unordered_set<int> FEntered;

@@ -19,7 +19,7 @@ void TModuleParser::UsesClause(TTokenStream& ts) {
     FScan.Module().uses.emplace_back(name, pos);
     const auto file = FFiles.UnitFile(name);
     if (!file) {
-      C.messages.Error(pos, "unit " + Quoted(name) + " not found");
+      FComp.messages.Error(pos, "unit " + Quoted(name) + " not found");
     } else {
       const auto module = FModuleOfFile.find(*file);
       if (module != FModuleOfFile.end() && module->second != FScan.ModuleIndex())
@@ -63,16 +63,16 @@ void TModuleParser::ParseModule(int file, bool isMain) {
   const int moduleIndex = FScan.ModuleIndex();
   TModule& module = FScan.Module();
   FModuleOfFile[file] = moduleIndex;
-  if (isMain) C.model.program = moduleIndex;
+  if (isMain) FComp.model.program = moduleIndex;
   FFiles.EnterFile(file);
-  TTokenStream ts(C, FFiles, file);
+  TTokenStream ts(FComp, FFiles, file);
   const bool isUnit = ts.IsWord("unit");
   if (!isUnit && !ts.IsWord("program")) {
     FScan.Expected(ts, isMain ? "\"program\"" : "\"unit\"");
-    module.name = std::string(FileNameOf(C.sources.File(file).path));
+    module.name = std::string(FileNameOf(FComp.sources.File(file).path));
     return;
   }
-  if (isMain == isUnit) C.messages.Error(ts.Pos(), isMain ? "a program expected, not a unit" : "a unit expected, not a program");
+  if (isMain == isUnit) FComp.messages.Error(ts.Pos(), isMain ? "a program expected, not a unit" : "a unit expected, not a program");
   module.isUnit = isUnit;
   ts.Next();
   if (ts.Kind() == tkIdentifier) {
@@ -104,16 +104,16 @@ void TModuleParser::ParseModule(int file, bool isMain) {
     if (ts.IsSym('.')) ts.Next();
     else FScan.Expected(ts, "\".\" after the final \"end\"");
   } else if (ts.AtEnd()) {
-    C.messages.Error(ts.EndPos(), "\"end.\" expected at the end of the file");
+    FComp.messages.Error(ts.EndPos(), "\"end.\" expected at the end of the file");
   } else {
     FScan.Expected(ts, isUnit ? "\"end.\"" : "\"begin\"");
   }
   FTypes.ResolveLateTypes();
   // Routines announced but never given a body.
-  for (std::size_t i = 0; i < C.model.decls.size(); ++i) {
-    const TDecl& d = C.model.decls[i];
+  for (std::size_t i = 0; i < FComp.model.decls.size(); ++i) {
+    const TDecl& d = FComp.model.decls[i];
     if (d.module == moduleIndex && IsRoutine(d.kind) && (d.exported || d.forward) && d.definition < 0)
-      C.messages.Error(d.pos, "routine " + Quoted(d.name) + " is declared but not implemented");
+      FComp.messages.Error(d.pos, "routine " + Quoted(d.name) + " is declared but not implemented");
   }
 }
 

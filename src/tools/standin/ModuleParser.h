@@ -17,7 +17,7 @@ namespace zarvo::standin {
 class TModuleParser {
  public:
   TModuleParser(TCompilation& c, TModuleFiles& files)
-      : C(c),
+      : FComp(c),
         FFiles(files),
         FScan(c),
         FTypes(FScan),
@@ -36,7 +36,7 @@ class TModuleParser {
   void UsesClause(TTokenStream& ts);
   void Declarations(TTokenStream& ts, TSection section);
 
-  TCompilation& C;
+  TCompilation& FComp;
   TModuleFiles& FFiles;
   TScanContext FScan;
   TTypeParser FTypes;

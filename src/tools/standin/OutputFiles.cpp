@@ -28,39 +28,39 @@ class TLines {
 
 class TSymbolWriter {
  public:
-  explicit TSymbolWriter(const TOutputContext& out) : O(out), M(out.c.model) {}
+  explicit TSymbolWriter(const TOutputContext& out) : FOut(out), FModel(out.c.model) {}
 
   std::string Run() {
-    const TModule& program = M.modules[static_cast<std::size_t>(M.program)];
+    const TModule& program = FModel.modules[static_cast<std::size_t>(FModel.program)];
     const std::string mainName = FileName(program.file);
-    W("FILE " + mainName);
-    W("PROGRAM " + program.name);
-    if (O.c.systemFile >= 0) W("FILE " + FileName(O.c.systemFile));
-    for (int index : M.systemDecls) Declaration(index, Scope::System);
-    for (std::size_t m = 0; m < M.modules.size(); ++m) {
-      const TModule& module = M.modules[m];
+    FLines("FILE " + mainName);
+    FLines("PROGRAM " + program.name);
+    if (FOut.c.systemFile >= 0) FLines("FILE " + FileName(FOut.c.systemFile));
+    for (int index : FModel.systemDecls) Declaration(index, Scope::System);
+    for (std::size_t m = 0; m < FModel.modules.size(); ++m) {
+      const TModule& module = FModel.modules[m];
       if (!module.isUnit) continue;
-      W("FILE " + FileName(module.file) + " UNIT");
-      W("UNIT " + module.name);
+      FLines("FILE " + FileName(module.file) + " UNIT");
+      FLines("UNIT " + module.name);
       Part(module, module.interfaceDecls, Scope::Interface);
-      W("IMPLEMENT " + module.name);
+      FLines("IMPLEMENT " + module.name);
       Part(module, module.implDecls, Scope::Implementation);
-      W("END_UNIT");
+      FLines("END_UNIT");
     }
-    W("FILE " + mainName);
-    W("IMPLEMENT " + program.name);
+    FLines("FILE " + mainName);
+    FLines("IMPLEMENT " + program.name);
     Part(program, program.implDecls, Scope::Program);
-    W("END_PROG");
+    FLines("END_PROG");
     CodePart();
-    return W.Take();
+    return FLines.Take();
   }
 
  private:
   enum class Scope { System, Interface, Implementation, Program };
 
-  const TDecl& Decl(int i) const { return M.decls[static_cast<std::size_t>(i)]; }
-  const TTypeSpec& Type(int i) const { return M.types[static_cast<std::size_t>(i)]; }
-  std::string FileName(int file) const { return SymbolFileName(O.project, O.c.sources.File(file).path); }
+  const TDecl& Decl(int i) const { return FModel.decls[static_cast<std::size_t>(i)]; }
+  const TTypeSpec& Type(int i) const { return FModel.types[static_cast<std::size_t>(i)]; }
+  std::string FileName(int file) const { return SymbolFileName(FOut.project, FOut.c.sources.File(file).path); }
   static std::string Line(const TSourcePos& pos) { return ";" + std::to_string(pos.line > 0 ? pos.line : 1); }
 
   // A module's declarations; those of include files between INCLUDE and END_INCLUDE.
@@ -70,16 +70,16 @@ class TSymbolWriter {
       const TDecl& d = Decl(index);
       if (d.forward) continue;  // written where its body is
       if (d.pos.file != current) {
-        if (current != module.file) W("END_INCLUDE");
-        if (d.pos.file != module.file) W("INCLUDE");
-        W("FILE " + FileName(d.pos.file));
+        if (current != module.file) FLines("END_INCLUDE");
+        if (d.pos.file != module.file) FLines("INCLUDE");
+        FLines("FILE " + FileName(d.pos.file));
         current = d.pos.file;
       }
       Declaration(index, scope);
     }
     if (current != module.file) {
-      W("END_INCLUDE");
-      W("FILE " + FileName(module.file));
+      FLines("END_INCLUDE");
+      FLines("FILE " + FileName(module.file));
     }
   }
 
@@ -228,8 +228,8 @@ class TSymbolWriter {
 
   void Emit(const std::string& keyword, const TDecl& d, const TClause& clause, const std::string& memory) {
     const std::string line = Line(d.pos);
-    W(keyword + " " + d.name + ", " + clause.head + memory + line);
-    for (const std::string& after : clause.after) W(after);
+    FLines(keyword + " " + d.name + ", " + clause.head + memory + line);
+    for (const std::string& after : clause.after) FLines(after);
   }
 
   void Declaration(int index, Scope scope) {
@@ -273,13 +273,13 @@ class TSymbolWriter {
     const std::string line = Line(d.pos);
     const std::string comment = "COMMENT   " + DeclText(d) + ";" + std::to_string(d.pos.line) + ";;";
     if (scope == Scope::Interface) {
-      W(std::string(d.kind == TDeclKind::Func ? "X_FUNC " : "X_PROC ") + d.name + line);
-      W(comment);
+      FLines(std::string(d.kind == TDeclKind::Func ? "X_FUNC " : "X_PROC ") + d.name + line);
+      FLines(comment);
       return;
     }
     const bool process = d.kind == TDeclKind::Process;
-    W(std::string(process ? "PROCESS " : d.kind == TDeclKind::Func ? "FUNC " : "PROC ") + d.name + line);
-    W(comment);
+    FLines(std::string(process ? "PROCESS " : d.kind == TDeclKind::Func ? "FUNC " : "PROC ") + d.name + line);
+    FLines(comment);
     for (const std::vector<int>* list : {&d.params, &d.locals}) {
       for (int local : *list) {
         const TDecl& l = Decl(local);
@@ -305,61 +305,61 @@ class TSymbolWriter {
         }
       }
     }
-    W("ENDPROC");
+    FLines("ENDPROC");
   }
 
   void CodePart() {
-    W(".CODESTART");
-    const TModule& program = M.modules[static_cast<std::size_t>(M.program)];
+    FLines(".CODESTART");
+    const TModule& program = FModel.modules[static_cast<std::size_t>(FModel.program)];
     std::map<int, std::vector<const TLineMark*>> byRoutine;
-    for (const TLineMark& mark : O.layout.marks) byRoutine[mark.routine].push_back(&mark);
+    for (const TLineMark& mark : FOut.layout.marks) byRoutine[mark.routine].push_back(&mark);
     std::string unit, file;
     auto unitRecord = [&](const std::string& name) {
-      if (name != unit) W("UNIT " + name);
+      if (name != unit) FLines("UNIT " + name);
       unit = name;
     };
     auto fileRecord = [&](int index) {
       const std::string name = FileName(index);
-      if (name != file) W("FILE " + name);
+      if (name != file) FLines("FILE " + name);
       file = name;
     };
     auto lines = [&](const std::vector<const TLineMark*>& marks) {
       for (const TLineMark* mark : marks) {
         fileRecord(mark->pos.file);
-        W("LINE " + std::to_string(mark->pos.line) + " " + Hex(mark->address, 4) + " " + std::to_string(mark->asmLine));
+        FLines("LINE " + std::to_string(mark->pos.line) + " " + Hex(mark->address, 4) + " " + std::to_string(mark->asmLine));
       }
     };
     // The statement parts, module by module.
-    for (std::size_t m = 0; m < M.modules.size(); ++m) {
+    for (std::size_t m = 0; m < FModel.modules.size(); ++m) {
       std::vector<const TLineMark*> marks;
       for (const TLineMark* mark : byRoutine[-1])
         if (mark->module == static_cast<int>(m)) marks.push_back(mark);
       if (marks.empty()) continue;
-      unitRecord(M.modules[m].name);
+      unitRecord(FModel.modules[m].name);
       lines(marks);
     }
-    for (int index : O.layout.routines) {
+    for (int index : FOut.layout.routines) {
       const TDecl& d = Decl(index);
-      unitRecord(d.module < 0 ? program.name : M.modules[static_cast<std::size_t>(d.module)].name);
+      unitRecord(d.module < 0 ? program.name : FModel.modules[static_cast<std::size_t>(d.module)].name);
       fileRecord(d.pos.file >= 0 ? d.pos.file : program.file);
-      W("FUNC " + d.name + " 0 " + Hex(d.address, 4));
-      W("FRAME " + std::to_string(d.module < 0 ? 0 : FrameSize(d)));
-      W("ENTRY");
+      FLines("FUNC " + d.name + " 0 " + Hex(d.address, 4));
+      FLines("FRAME " + std::to_string(d.module < 0 ? 0 : FrameSize(d)));
+      FLines("ENTRY");
       lines(byRoutine[index]);
-      W("ENDFUNC " + d.name + " " + Hex(d.address + d.size - 2, 4));
+      FLines("ENDFUNC " + d.name + " " + Hex(d.address + d.size - 2, 4));
     }
-    for (const TDecl& d : M.decls) {
+    for (const TDecl& d : FModel.decls) {
       if (d.kind != TDeclKind::Const || !d.romConst || d.module < 0) continue;
-      W("SYM " + M.modules[static_cast<std::size_t>(d.module)].name + "." + UpperCaseAscii(d.name) + ", " + Hex(d.address, 4));
+      FLines("SYM " + FModel.modules[static_cast<std::size_t>(d.module)].name + "." + UpperCaseAscii(d.name) + ", " + Hex(d.address, 4));
     }
-    const int64_t flash = O.c.device ? O.c.device->flash : 8192;
-    W(".ROMSTART $0000");
-    W(".ROMEND " + Hex(flash - 1, 4));
-    W(".ROMCONST " + Hex(O.layout.romConstStart, 4));
-    W(".SECTION CODE $0000 " + Hex(O.layout.codeSize, 4));
-    W(".SECTION VECTTAB $0000 " + Hex(O.layout.vectorTableSize, 4));
-    if (O.layout.romConstSize > 0)
-      W(".SECTION ROMCONST " + Hex(O.layout.romConstStart, 4) + " " + Hex(O.layout.romConstSize, 4));
+    const int64_t flash = FOut.c.device ? FOut.c.device->flash : 8192;
+    FLines(".ROMSTART $0000");
+    FLines(".ROMEND " + Hex(flash - 1, 4));
+    FLines(".ROMCONST " + Hex(FOut.layout.romConstStart, 4));
+    FLines(".SECTION CODE $0000 " + Hex(FOut.layout.codeSize, 4));
+    FLines(".SECTION VECTTAB $0000 " + Hex(FOut.layout.vectorTableSize, 4));
+    if (FOut.layout.romConstSize > 0)
+      FLines(".SECTION ROMCONST " + Hex(FOut.layout.romConstStart, 4) + " " + Hex(FOut.layout.romConstSize, 4));
   }
 
   int64_t FrameSize(const TDecl& d) const {
@@ -373,9 +373,9 @@ class TSymbolWriter {
     return bytes;
   }
 
-  const TOutputContext& O;
-  const TProjectModel& M;
-  TLines W;
+  const TOutputContext& FOut;
+  const TProjectModel& FModel;
+  TLines FLines;
 };
 
 std::string IniText(const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& sections) {

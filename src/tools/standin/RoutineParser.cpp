@@ -76,7 +76,7 @@ void TRoutineParser::Parameters(TTokenStream& ts, int routine, std::string& text
       d.owner = routine;
       const int index = FScan.NewDecl(std::move(d));
       FScan.Decl(routine).params.push_back(index);
-      FScan.Declare(C.scopes.routine[routine], name, {index, -1}, pos);
+      FScan.Declare(FComp.scopes.routine[routine], name, {index, -1}, pos);
     }
     if (!ts.IsSym(';')) break;
     text += ';';
@@ -95,7 +95,7 @@ void TRoutineParser::Parameters(TTokenStream& ts, int routine, std::string& text
 // A type as the source writes it when it stands on one line; else as it is understood.
 std::string TRoutineParser::SourceText(const TSourcePos& from, const TSourcePos& to, int type) const {
   if (from.file == to.file && from.line == to.line && to.byte > from.byte && from.file >= 0)
-    return std::string(C.sources.File(from.file).lines[static_cast<std::size_t>(from.line) - 1].substr(from.byte, to.byte - from.byte));
+    return std::string(FComp.sources.File(from.file).lines[static_cast<std::size_t>(from.line) - 1].substr(from.byte, to.byte - from.byte));
   return FTypes.TypeText(type);
 }
 
@@ -122,13 +122,13 @@ void TRoutineParser::Routine(TTokenStream& ts, TSection section) {
   d.exported = section == TSection::Interface;
   AppendToken(text, ts, last, lastEnd);
   ts.Next();
-  if (d.kind == TDeclKind::Interrupt && C.device) {
+  if (d.kind == TDeclKind::Interrupt && FComp.device) {
     bool known = false;
-    for (std::size_t v = 1; v < C.device->vectors.size() && !known; ++v) known = EqualsNoCase(C.device->vectors[v], d.name);
-    if (!known) C.messages.Error(d.pos, "unknown interrupt " + Quoted(d.name) + " for " + C.device->name);
+    for (std::size_t v = 1; v < FComp.device->vectors.size() && !known; ++v) known = EqualsNoCase(FComp.device->vectors[v], d.name);
+    if (!known) FComp.messages.Error(d.pos, "unknown interrupt " + Quoted(d.name) + " for " + FComp.device->name);
   }
   const int index = FScan.NewDecl(std::move(d));
-  C.scopes.routine[index];
+  FComp.scopes.routine[index];
   if (ts.IsSym('(')) Parameters(ts, index, text, last, lastEnd);
   if (FScan.Decl(index).kind == TDeclKind::Func) {
     if (ts.IsSym(':')) {
@@ -156,7 +156,7 @@ void TRoutineParser::Routine(TTokenStream& ts, TSection section) {
     return;
   }
   // A body for a routine declared before: in the interface, or forward.
-  TNameMap& scope = C.scopes.module[static_cast<std::size_t>(FScan.ModuleIndex())];
+  TNameMap& scope = FComp.scopes.module[static_cast<std::size_t>(FScan.ModuleIndex())];
   const auto earlier = scope.find(NameKey(FScan.Decl(index).name));
   if (earlier != scope.end() && earlier->second.member < 0) {
     TDecl& header = FScan.Decl(earlier->second.decl);
@@ -167,7 +167,7 @@ void TRoutineParser::Routine(TTokenStream& ts, TSection section) {
       // A body may leave out the parameters its header gave.
       if (FScan.Decl(index).params.empty() && !header.params.empty()) {
         FScan.Decl(index).params = header.params;
-        C.scopes.routine[index] = C.scopes.routine[earlier->second.decl];
+        FComp.scopes.routine[index] = FComp.scopes.routine[earlier->second.decl];
       }
     } else {
       FScan.AddDecl(index, section, -1);  // reports the duplicate
@@ -190,7 +190,7 @@ void TRoutineParser::RoutineBody(TTokenStream& ts, int routine) {
       ts.Next();
       FDeclarations.TypeSection(ts, TSection::Implementation, routine);
     } else if (ts.Kind() == tkReservedWord && IsRoutineWord(ts.Text())) {
-      C.messages.Error(ts.Pos(), "routines inside routines are not supported");
+      FComp.messages.Error(ts.Pos(), "routines inside routines are not supported");
       ts.Next();
       FScan.SkipStatement(ts);
     } else {

@@ -16,7 +16,7 @@ class TRoutineParser {
  public:
   TRoutineParser(TScanContext& scan, TTypeParser& types, TDeclarationParser& declarations,
                  TStatementParser& statements)
-      : C(scan.C), FScan(scan), FTypes(types), FDeclarations(declarations), FStatements(statements) {}
+      : FComp(scan.C), FScan(scan), FTypes(types), FDeclarations(declarations), FStatements(statements) {}
 
   // A routine from the word that declares it ("procedure", "function", ...) to the end
   // of its body, or of its header where no body follows.
@@ -27,7 +27,7 @@ class TRoutineParser {
   std::string SourceText(const TSourcePos& from, const TSourcePos& to, int type) const;
   void RoutineBody(TTokenStream& ts, int routine);
 
-  TCompilation& C;
+  TCompilation& FComp;
   TScanContext& FScan;
   TTypeParser& FTypes;
   TDeclarationParser& FDeclarations;

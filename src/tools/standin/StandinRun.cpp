@@ -121,62 +121,62 @@ class TBuild {
  public:
   TBuild(const TArguments& args, const TProjectInput& project, const TControl& control, const std::string& homePath,
          std::ostream& err)
-      : A(args), P(project), K(control), FHome(homePath), FErr(err) {
+      : FArgs(args), FProject(project), FControl(control), FHome(homePath), FErr(err) {
     FErrorFile = ErrorFileName(control, project.projectFile, project.folder, project.mainFile);
   }
 
   int Run() {
     Compile();
-    if (A.syntaxOnly || C.messages.HasErrors()) return Finish();
-    const TCodeLayout layout = LayOut(C, A.optimise);
-    const TOutputContext out{C, layout, P};
-    const std::string& main = P.mainFile;
+    if (FArgs.syntaxOnly || FComp.messages.HasErrors()) return Finish();
+    const TCodeLayout layout = LayOut(FComp, FArgs.optimise);
+    const TOutputContext out{FComp, layout, FProject};
+    const std::string& main = FProject.mainFile;
     Write(ChangeFileExt(main, ".u"), SymbolFileText(out));
     Write(ChangeFileExt(main, ".enu"), EnumerationFileText(out));
     Write(ChangeFileExt(main, ".rept"), ReportFileText(out));
-    Write(ChangeFileExt(P.projectFile, ".sym"), SymbolListText(out));
-    Write(ChangeFileExt(P.projectFile, ".pdpro"), ProjectInfoText(out));
+    Write(ChangeFileExt(FProject.projectFile, ".sym"), SymbolListText(out));
+    Write(ChangeFileExt(FProject.projectFile, ".pdpro"), ProjectInfoText(out));
     Write(ChangeFileExt(main, ".asm"), ListingText(out));
-    if (A.optimise) Write(ChangeFileExt(main, ".opt"), OptimiserReportText(out));
-    WriteProjectEntries(C, P);
-    if (!WriteMessageFile(UnusedFileName(FErrorFile), C.messages.Hints(), K.delimiters))
+    if (FArgs.optimise) Write(ChangeFileExt(main, ".opt"), OptimiserReportText(out));
+    WriteProjectEntries(FComp, FProject);
+    if (!WriteMessageFile(UnusedFileName(FErrorFile), FComp.messages.Hints(), FControl.delimiters))
       Cannot(UnusedFileName(FErrorFile));
     return Finish();
   }
 
  private:
   void Compile() {
-    const std::string mainPath = P.mainFile;
+    const std::string mainPath = FProject.mainFile;
     if (mainPath.empty()) {
-      C.messages.ErrorAt(P.projectFile, 1, 1, "the project names no main file");
+      FComp.messages.ErrorAt(FProject.projectFile, 1, 1, "the project names no main file");
       return;
     }
     const std::string systemPath = FHome + kSystemFileName;
     const std::optional<std::string> systemText = ReadWholeFile(systemPath);
-    const auto mainFile = C.sources.Load(mainPath);
+    const auto mainFile = FComp.sources.Load(mainPath);
     if (!mainFile) {
-      C.messages.ErrorAt(mainPath, 1, 1, "main file " + Quoted(FileNameOf(mainPath)) + " not found");
+      FComp.messages.ErrorAt(mainPath, 1, 1, "main file " + Quoted(FileNameOf(mainPath)) + " not found");
       return;
     }
     if (!systemText) {
-      C.messages.ErrorAt(mainPath, 1, 1, "system library " + Quoted(systemPath) + " not found");
+      FComp.messages.ErrorAt(mainPath, 1, 1, "system library " + Quoted(systemPath) + " not found");
       return;
     }
-    C.systemFile = C.sources.Add(systemPath, *systemText);
+    FComp.systemFile = FComp.sources.Add(systemPath, *systemText);
     FLibrary = ParseSystemLibrary(*systemText);
     for (const auto& [line, text] : FLibrary.faults)
-      C.messages.ErrorAt(systemPath, line, 1, "unreadable line " + Quoted(text));
-    C.device = P.cpuName.empty() ? (FLibrary.devices.empty() ? nullptr : &FLibrary.devices.front())
-                                 : FLibrary.Device(P.cpuName);
-    if (!C.device) {
-      C.messages.ErrorAt(mainPath, 1, 1, "unknown controller " + Quoted(P.cpuName));
+      FComp.messages.ErrorAt(systemPath, line, 1, "unreadable line " + Quoted(text));
+    FComp.device = FProject.cpuName.empty() ? (FLibrary.devices.empty() ? nullptr : &FLibrary.devices.front())
+                                 : FLibrary.Device(FProject.cpuName);
+    if (!FComp.device) {
+      FComp.messages.ErrorAt(mainPath, 1, 1, "unknown controller " + Quoted(FProject.cpuName));
       return;
     }
-    AddSystemDeclarations(C, FLibrary, *C.device);
-    const TFileFinder finder = FinderFor(P);
-    ScanProject(C, finder, *mainFile);
-    if (C.model.program < 0) return;
-    CheckProject(C);
+    AddSystemDeclarations(FComp, FLibrary, *FComp.device);
+    const TFileFinder finder = FinderFor(FProject);
+    ScanProject(FComp, finder, *mainFile);
+    if (FComp.model.program < 0) return;
+    CheckProject(FComp);
   }
 
   void Write(const std::string& path, const std::string& text) {
@@ -185,26 +185,26 @@ class TBuild {
 
   void Cannot(const std::string& path) {
     FErr << "zarvo-standin: cannot write " << path << "\n";
-    C.messages.ErrorAt(P.mainFile, 1, 1, "cannot write " + Quoted(path));
+    FComp.messages.ErrorAt(FProject.mainFile, 1, 1, "cannot write " + Quoted(path));
   }
 
   int Finish() {
-    if (!WriteMessageFile(FErrorFile, C.messages.Errors(), K.delimiters)) {
+    if (!WriteMessageFile(FErrorFile, FComp.messages.Errors(), FControl.delimiters)) {
       FErr << "zarvo-standin: cannot write the error file " << FErrorFile << "\n";
       return kFaults;
     }
-    for (const TMessage& m : C.messages.Errors()) FErr << MessageLine(m, K.delimiters) << "\n";
-    return C.messages.HasErrors() ? kFaults : kDone;
+    for (const TMessage& m : FComp.messages.Errors()) FErr << MessageLine(m, FControl.delimiters) << "\n";
+    return FComp.messages.HasErrors() ? kFaults : kDone;
   }
 
-  const TArguments& A;
-  const TProjectInput& P;
-  const TControl& K;
+  const TArguments& FArgs;
+  const TProjectInput& FProject;
+  const TControl& FControl;
   std::string FHome;
   std::ostream& FErr;
   std::string FErrorFile;
   TSystemLibrary FLibrary;
-  TCompilation C;
+  TCompilation FComp;
 };
 
 int Assemble(const TArguments& args, const TControl& control, std::ostream& err) {

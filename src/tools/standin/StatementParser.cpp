@@ -42,7 +42,7 @@ int CloserIndex(std::string_view word) {
 
 void TStatementParser::Unclosed(const TOpenBlock& block) {
   const TBlockPair& p = kBlocks[static_cast<std::size_t>(block.pair)];
-  C.messages.Error(block.pos, "\"" + std::string(p.opener) + "\" without \"" + std::string(p.closer) + "\"");
+  FComp.messages.Error(block.pos, "\"" + std::string(p.opener) + "\" without \"" + std::string(p.closer) + "\"");
 }
 
 bool TStatementParser::Statements(TTokenStream& ts, std::vector<TCodeLine>& code, int routine, bool programPart,
@@ -65,7 +65,7 @@ bool TStatementParser::Statements(TTokenStream& ts, std::vector<TCodeLine>& code
       // Blocks left open: the innermost first; the part's own "begin" last.
       for (std::size_t i = open.size(); i-- > 1;) Unclosed(open[i]);
       if (programPart)
-        C.messages.Error(ts.EndPos(), "\"end.\" expected at the end of the file");
+        FComp.messages.Error(ts.EndPos(), "\"end.\" expected at the end of the file");
       else
         Unclosed(open.front());
       return false;
@@ -96,7 +96,7 @@ bool TStatementParser::Statements(TTokenStream& ts, std::vector<TCodeLine>& code
           pop();
         } else {
           const TBlockPair& p = kBlocks[static_cast<std::size_t>(closer)];
-          C.messages.Error(pos, Quoted(word) + " without \"" + std::string(p.opener) + "\"");
+          FComp.messages.Error(pos, Quoted(word) + " without \"" + std::string(p.opener) + "\"");
         }
         line.jumps = line.jumps || closer != 0;  // back to a loop's start, or over a branch
       } else if (ts.Kind() == tkIdentifier && !afterDot) {

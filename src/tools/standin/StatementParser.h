@@ -10,7 +10,7 @@ namespace zarvo::standin {
 
 class TStatementParser {
  public:
-  explicit TStatementParser(TScanContext& scan) : C(scan.C), FScan(scan) {}
+  explicit TStatementParser(TScanContext& scan) : FComp(scan.C), FScan(scan) {}
 
   // A statement part from its "begin" to the "end" that closes it. Blocks are counted on
   // a stack of their own, so any depth of nesting costs no recursion. False when the part
@@ -24,7 +24,7 @@ class TStatementParser {
   };
   void Unclosed(const TOpenBlock& block);
 
-  TCompilation& C;
+  TCompilation& FComp;
   TScanContext& FScan;
 };
 

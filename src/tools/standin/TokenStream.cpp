@@ -30,12 +30,12 @@ std::optional<std::string> IncludeName(std::string_view directive) {
 }  // namespace
 
 const std::vector<TSourceToken>& TTokenStream::Tokens() const {
-  return C.sources.File(Frame().file).tokens;
+  return FComp.sources.File(Frame().file).tokens;
 }
 
 std::string_view TTokenStream::Text() const {
   if (AtEnd()) return {};
-  return C.sources.File(Frame().file).Text(Tok());
+  return FComp.sources.File(Frame().file).Text(Tok());
 }
 
 TSourcePos TTokenStream::Pos() const {
@@ -44,7 +44,7 @@ TSourcePos TTokenStream::Pos() const {
 }
 
 TSourcePos TTokenStream::EndPos() const {
-  const TSourceFile& f = C.sources.File(FStack.front().file);
+  const TSourceFile& f = FComp.sources.File(FStack.front().file);
   const int line = static_cast<int>(f.lines.size());
   return {FStack.front().file, line, f.lines.empty() ? 0 : f.lines.back().size()};
 }
@@ -56,14 +56,14 @@ bool TTokenStream::IsPair(char a, char b) const {
   if (next >= tokens.size()) return false;
   const TSourceToken& t = tokens[next];
   return t.kind == tkSymbol && t.line == Tok().line && t.start == Tok().start + 1 &&
-         C.sources.File(Frame().file).Text(t) == std::string_view(&b, 1);
+         FComp.sources.File(Frame().file).Text(t) == std::string_view(&b, 1);
 }
 
 bool TTokenStream::NextIsSym(char c) const {
   const auto& tokens = Tokens();
   for (std::size_t i = Frame().index + 1; i < tokens.size(); ++i) {
     if (tokens[i].kind == tkSpace || tokens[i].kind == tkComment) continue;
-    return tokens[i].kind == tkSymbol && C.sources.File(Frame().file).Text(tokens[i]) == std::string_view(&c, 1);
+    return tokens[i].kind == tkSymbol && FComp.sources.File(Frame().file).Text(tokens[i]) == std::string_view(&c, 1);
   }
   return false;
 }
@@ -92,15 +92,15 @@ void TTokenStream::Settle() {
 void TTokenStream::Include(const TSourceToken& directive) {
   const int from = Frame().file;
   const TSourcePos at{from, static_cast<int>(directive.line) + 1, directive.start};
-  const auto name = IncludeName(C.sources.File(from).Text(directive));
+  const auto name = IncludeName(FComp.sources.File(from).Text(directive));
   if (!name) return;
   if (FStack.size() > static_cast<std::size_t>(kMaxIncludeDepth)) {
-    C.messages.Error(at, "include files nested too deeply");
+    FComp.messages.Error(at, "include files nested too deeply");
     return;
   }
   if (FIncludes == kMaxIncludes) {
     if (!FTooManyIncludes)
-      C.messages.Error(at, "too many include directives (at most " + std::to_string(kMaxIncludes) + ")");
+      FComp.messages.Error(at, "too many include directives (at most " + std::to_string(kMaxIncludes) + ")");
     FTooManyIncludes = true;
     return;
   }
@@ -109,7 +109,7 @@ void TTokenStream::Include(const TSourceToken& directive) {
   if (!file) return;
   for (const TFrame& frame : FStack) {
     if (frame.file == *file) {
-      C.messages.Error(at, "include file " + Quoted(*name) + " includes itself");
+      FComp.messages.Error(at, "include file " + Quoted(*name) + " includes itself");
       return;
     }
   }

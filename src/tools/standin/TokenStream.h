@@ -19,7 +19,7 @@ inline constexpr int kMaxIncludes = 1024;
 
 class TTokenStream {
  public:
-  TTokenStream(TCompilation& c, TModuleFiles& files, int file) : C(c), FFiles(files) {
+  TTokenStream(TCompilation& c, TModuleFiles& files, int file) : FComp(c), FFiles(files) {
     FStack.push_back({file, 0});
     Settle();
   }
@@ -60,7 +60,7 @@ class TTokenStream {
   void Settle();
   void Include(const TSourceToken& directive);
 
-  TCompilation& C;
+  TCompilation& FComp;
   TModuleFiles& FFiles;
   std::vector<TFrame> FStack;
   TSourcePos FLast;

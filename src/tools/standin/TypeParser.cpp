@@ -43,20 +43,20 @@ void TTypeParser::SkipType(TTokenStream& ts) {
 
 // The type declaration a name stands for; -1, with a message, when there is none.
 int TTypeParser::TypeDeclaration(const std::string& name, const TSourcePos& pos, int routine) {
-  const auto target = C.Resolve(name, FScan.ModuleIndex(), routine);
+  const auto target = FComp.Resolve(name, FScan.ModuleIndex(), routine);
   if (target && target->member < 0 && FScan.Decl(target->decl).kind == TDeclKind::Type) return target->decl;
-  C.messages.Error(pos, "unknown type " + Quoted(name));
+  FComp.messages.Error(pos, "unknown type " + Quoted(name));
   return -1;
 }
 
 void TTypeParser::ResolveLateTypes() {
   for (const auto& [index, routine] : FLateTypes) {
-    TTypeSpec& t = C.model.types[static_cast<std::size_t>(index)];
+    TTypeSpec& t = FComp.model.types[static_cast<std::size_t>(index)];
     t.target = TypeDeclaration(t.name, t.namePos, routine);
     if (t.target >= 0 && t.kind == TTypeKind::Set) {
       const TDecl& d = FScan.Decl(t.target);
-      if (C.model.types[static_cast<std::size_t>(d.type)].kind != TTypeKind::Enum)
-        C.messages.Error(t.namePos, "enumeration type expected but " + Quoted(t.name) + " found");
+      if (FComp.model.types[static_cast<std::size_t>(d.type)].kind != TTypeKind::Enum)
+        FComp.messages.Error(t.namePos, "enumeration type expected but " + Quoted(t.name) + " found");
     }
   }
   FLateTypes.clear();
@@ -64,7 +64,7 @@ void TTypeParser::ResolveLateTypes() {
 
 int TTypeParser::ParseType(TTokenStream& ts, int depth, int routine) {
   if (depth >= kMaxTypeDepth) {
-    C.messages.Error(ts.AtEnd() ? ts.EndPos() : ts.Pos(), "type nested too deeply");
+    FComp.messages.Error(ts.AtEnd() ? ts.EndPos() : ts.Pos(), "type nested too deeply");
     SkipType(ts);
     return FScan.SimpleType("BYTE");
   }
@@ -100,7 +100,7 @@ int TTypeParser::ParseType(TTokenStream& ts, int depth, int routine) {
       FScan.Reference(target, at, routine);
     }
     const int index = FScan.NewType(std::move(t));
-    if (!C.model.types.back().name.empty()) FLateTypes.push_back({index, routine});
+    if (!FComp.model.types.back().name.empty()) FLateTypes.push_back({index, routine});
     return index;
   }
   if (ts.IsSym('(')) return EnumType(ts, routine);
@@ -113,7 +113,7 @@ int TTypeParser::ParseType(TTokenStream& ts, int depth, int routine) {
     if (ts.IsSym('[')) {
       ts.Next();
       if (const auto n = FScan.IntegerConstant(ts, "]", routine)) {
-        if (*n < 1 || *n > 255) C.messages.Error(ts.Pos(), "string length out of range 1..255");
+        if (*n < 1 || *n > 255) FComp.messages.Error(ts.Pos(), "string length out of range 1..255");
         else t.length = *n;
       }
       FScan.Expect(ts, ']');
@@ -134,7 +134,7 @@ int TTypeParser::ParseType(TTokenStream& ts, int depth, int routine) {
       FScan.Expected(ts, "enumeration type");
     }
     const int index = FScan.NewType(std::move(t));
-    if (!C.model.types.back().name.empty()) FLateTypes.push_back({index, routine});
+    if (!FComp.model.types.back().name.empty()) FLateTypes.push_back({index, routine});
     return index;
   }
   if (ts.Kind() == tkIdentifier || ts.Kind() == tkReservedWord) {
@@ -181,7 +181,7 @@ int TTypeParser::EnumType(TTokenStream& ts, int routine) {
         m.explicitValue = true;
       }
     } else if (!nextExists) {
-      C.messages.Error(m.pos, "enumeration value out of range");
+      FComp.messages.Error(m.pos, "enumeration value out of range");
     }
     // The largest value has no successor: only a member with a value of its own may follow.
     nextExists = m.value < std::numeric_limits<int64_t>::max();
@@ -191,7 +191,7 @@ int TTypeParser::EnumType(TTokenStream& ts, int routine) {
     ts.Next();
   }
   FScan.Expect(ts, ')');
-  if (t.members.size() > 256) C.messages.Error(t.members[256].pos, "too many enumeration members (at most 256)");
+  if (t.members.size() > 256) FComp.messages.Error(t.members[256].pos, "too many enumeration members (at most 256)");
   return FScan.NewType(std::move(t));
 }
 
@@ -211,9 +211,9 @@ int TTypeParser::ArrayType(TTokenStream& ts, int depth, int routine) {
       ts.Next();
       const auto last = FScan.IntegerConstant(ts, ",]", routine);
       if (first && last) {
-        if (*last < *first) C.messages.Error(at, "array range is empty");
+        if (*last < *first) FComp.messages.Error(at, "array range is empty");
         else if (static_cast<uint64_t>(*last) - static_cast<uint64_t>(*first) >= static_cast<uint64_t>(kHugeSize))
-          C.messages.Error(at, "array range too large");
+          FComp.messages.Error(at, "array range too large");
         else t.dims.emplace_back(*first, *last - *first + 1);
       }
       if (!ts.IsSym(',')) break;
@@ -221,7 +221,7 @@ int TTypeParser::ArrayType(TTokenStream& ts, int depth, int routine) {
     }
     FScan.Expect(ts, ']');
   }
-  if (t.dims.size() > 4) C.messages.Error(at, "an array has at most four dimensions");
+  if (t.dims.size() > 4) FComp.messages.Error(at, "an array has at most four dimensions");
   if (t.dims.empty()) t.dims.emplace_back(0, 1);
   if (ts.IsWord("of")) ts.Next();
   else FScan.Expected(ts, "\"of\"");
@@ -263,12 +263,12 @@ int TTypeParser::RecordType(TTokenStream& ts, int depth, int routine) {
     else if (!ts.IsWord("end")) FScan.Expected(ts, "\";\"");
   }
   if (ts.IsWord("end")) ts.Next();
-  else C.messages.Error(at, "\"record\" without \"end\"");
+  else FComp.messages.Error(at, "\"record\" without \"end\"");
   return FScan.NewType(std::move(t));
 }
 
 std::string TTypeParser::TypeText(int type) const {
-  const TTypeSpec& t = C.model.types[static_cast<std::size_t>(type)];
+  const TTypeSpec& t = FComp.model.types[static_cast<std::size_t>(type)];
   switch (t.kind) {
     case TTypeKind::Simple: return std::string(VarTypeName(KeywordVarType(t.keyword)));
     case TTypeKind::Named: return t.name;

@@ -14,7 +14,7 @@ inline constexpr int kMaxTypeDepth = 32;
 
 class TTypeParser {
  public:
-  explicit TTypeParser(TScanContext& scan) : C(scan.C), FScan(scan) {}
+  explicit TTypeParser(TScanContext& scan) : FComp(scan.C), FScan(scan) {}
 
   // The type at the current token, as an index into the model's types; after a fault a
   // simple type stands in.
@@ -32,7 +32,7 @@ class TTypeParser {
   void SkipType(TTokenStream& ts);
   int TypeDeclaration(const std::string& name, const TSourcePos& pos, int routine);
 
-  TCompilation& C;
+  TCompilation& FComp;
   TScanContext& FScan;
   std::vector<std::pair<int, int>> FLateTypes;  // type index, routine
 };

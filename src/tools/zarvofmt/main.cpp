@@ -17,8 +17,8 @@
 #include "core/common/Paths.h"
 #include "core/common/Text.h"
 #include "core/common/TextCodec.h"
-#include "core/beautifier/BeautifierEngine.h"
-#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/CodeFormatterEngine.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 
 namespace {
 using namespace zarvo;
@@ -87,15 +87,15 @@ std::optional<TOptions> ParseArguments(const std::vector<std::string_view>& args
 
 class TFormatter {
  public:
-  TFormatter(const TCodeFormatterSettings& settings, bool include) : include_(include) {
-    engine_.Settings = settings;
-    engine_.OnAskInclude = [this] { return include_; };
-    engine_.OnMessage = [this](std::string_view message) { Complain(name_, message); };
+  TFormatter(const TCodeFormatterSettings& settings, bool include) : FInclude(include) {
+    FEngine.Settings = settings;
+    FEngine.OnAskInclude = [this] { return FInclude; };
+    FEngine.OnMessage = [this](std::string_view message) { Complain(FName, message); };
   }
 
   // The formatted file bytes; nothing after the reason went to standard error.
   std::optional<std::string> Format(const std::string& name, std::string bytes) {
-    name_ = name;
+    FName = name;
     std::optional<TDecodedText> decoded = DecodeText(bytes);
     if (!decoded) {
       Complain(name, "not a text file");
@@ -104,7 +104,7 @@ class TFormatter {
     if (IsTooShortToFormat(decoded->text)) return bytes;
     // Lines as the editor holds them: a lone CR ends one too.
     std::vector<std::string> lines = SplitLines(decoded->text);
-    if (!engine_.Execute(lines)) return std::nullopt;
+    if (!FEngine.Execute(lines)) return std::nullopt;
     const std::string_view lineBreak = LineBreak(decoded->format.lineEnding);
     const char last = decoded->text.back();
     std::string text;
@@ -117,9 +117,9 @@ class TFormatter {
   }
 
  private:
-  TCodeFormatterEngine engine_;
-  bool include_;
-  std::string name_;
+  TCodeFormatterEngine FEngine;
+  bool FInclude;
+  std::string FName;
 };
 
 int Run(const TOptions& options) {

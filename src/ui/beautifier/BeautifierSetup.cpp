@@ -2,7 +2,7 @@
 
 #include "ui/shared/MessageDlg.h"
 #include "core/common/Paths.h"
-#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 #include "ui/beautifier/CodeFormatterConfig.h"
 
 namespace zarvo {

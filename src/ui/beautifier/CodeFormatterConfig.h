@@ -4,7 +4,7 @@
 // imports or exports a settings file.
 #include <QDialog>
 
-#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 
 class QCheckBox;
 class QComboBox;

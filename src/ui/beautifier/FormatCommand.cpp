@@ -4,8 +4,8 @@
 #include <QThread>
 
 #include "ui/shared/MessageDlg.h"
-#include "core/beautifier/BeautifierEngine.h"
-#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/CodeFormatterEngine.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 #include "core/editor/FileKinds.h"
 #include "ui/editor/KeyBindings.h"
 #include "ui/editor/SyntMemo.h"

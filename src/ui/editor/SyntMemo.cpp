@@ -8,7 +8,7 @@
 #include <Qsci/qscistyle.h>
 
 #include "core/common/Paths.h"
-#include "ui/editor/EditorLexers.h"
+#include "ui/editor/ZarvoLexer.h"
 #include "core/editor/SourceLexer.h"
 #include "ui/editor/IdentifierDrag.h"
 

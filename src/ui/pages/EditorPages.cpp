@@ -18,7 +18,7 @@
 #include "ui/workspace/Commands.h"
 #include "core/common/Paths.h"
 #include "ui/editor/EditorBehaviour.h"
-#include "ui/editor/EditorLexers.h"
+#include "ui/editor/ZarvoLexer.h"
 #include "ui/editor/KeyBindings.h"
 #include "ui/editor/SameFile.h"
 #include "core/editor/ShortenPath.h"

@@ -14,14 +14,9 @@
 #include "ui/projects/SampleProjectsPage.h"
 #include "core/settings/IdeConfiguration.h"
 #include "core/settings/ReopenHistory.h"
+#include "ui/shared/QtText.h"
 
 namespace zarvo {
-namespace {
-
-std::string S(const QString& s) { return s.toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 TProjectAdmin::TProjectAdmin(const TWorkspace& work, TProjectSlots& projects)
     : QDialog(work.Window), FWork(work), FProjects(projects) {

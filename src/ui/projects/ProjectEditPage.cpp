@@ -14,6 +14,7 @@
 #include <QWhatsThis>
 
 #include "ui/shared/MessageDlg.h"
+#include "ui/shared/QtText.h"
 #include "ui/projects/ProjectSlots.h"
 #include "core/common/Paths.h"
 #include "core/common/Text.h"
@@ -28,12 +29,6 @@
 #include "core/settings/IdeConfiguration.h"
 
 namespace zarvo {
-namespace {
-
-std::string S(const QString& s) { return s.toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 TProjectEditPage::TProjectEditPage(TProjectAdmin& admin, const TIniEditor& samples)
     : TProjectAdminPage(admin), FSamples(samples) {

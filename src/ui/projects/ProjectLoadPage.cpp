@@ -11,6 +11,7 @@
 
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/MessageDlg.h"
+#include "ui/shared/QtText.h"
 #include "ui/projects/ProjectSlots.h"
 #include "core/common/Text.h"
 #include "ui/projects/BookTabs.h"
@@ -22,12 +23,6 @@
 #include "core/settings/IdeConfiguration.h"
 
 namespace zarvo {
-namespace {
-
-std::string S(const QString& s) { return s.toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 TProjectLoadPage::TProjectLoadPage(TProjectAdmin& admin, TProjectEditPage& editPage)
     : TProjectAdminPage(admin), FEditPage(editPage) {

@@ -4,14 +4,9 @@
 #include "ui/projects/ColumnList.h"
 #include "ui/projects/ProjectAdmin.h"
 #include "core/settings/ReopenHistory.h"
+#include "ui/shared/QtText.h"
 
 namespace zarvo {
-namespace {
-
-std::string S(const QString& s) { return s.toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 TRecentProjectsPage::TRecentProjectsPage(TProjectAdmin& admin)
     : TProjectListPage(admin, TProjectAdmin::RecentPage, QStringLiteral("RecentList"),

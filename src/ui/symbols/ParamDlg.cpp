@@ -3,11 +3,12 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "ui/shared/QtText.h"
+
 namespace zarvo {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString TypeName(TVarType type) { return Q(std::string(VarTypeName(type))); }
 
 // The unit an identifier comes from: its file name without folder and extension.

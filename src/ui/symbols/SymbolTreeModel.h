@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/workspace/ProjectSlot.h"
+#include "ui/workspace/ProjRec.h"
 #include "ui/editor/IdentifierDrag.h"
 #include "core/symbols/SymbolRecords.h"
 #include "core/symbols/SymbolTables.h"

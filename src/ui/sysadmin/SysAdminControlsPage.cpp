@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/FileDialogs.h"
+#include "ui/shared/QtText.h"
 #include "core/common/Paths.h"
 #include "ui/sysadmin/ErrDefDlg.h"
 #include "ui/sysadmin/MaskDlg.h"
@@ -34,8 +35,6 @@ constexpr const char* kExeTitles[kToolCount] = {
 constexpr const char* kWizardTitle = "Select Exe for Application Wizard";
 
 bool HasFolderPicture(int row) { return row < static_cast<int>(kToolCount) || row == crAppWiz; }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

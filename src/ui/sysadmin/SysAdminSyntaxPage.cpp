@@ -16,6 +16,7 @@
 
 #include "ui/shared/Colours.h"
 #include "ui/shared/MessageDlg.h"
+#include "ui/shared/QtText.h"
 #include "core/common/Text.h"
 #include "ui/sysadmin/SysAdmin.h"
 
@@ -23,8 +24,6 @@ namespace zarvo {
 namespace {
 
 constexpr const char* kLanguagesSection = "Languages";
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString LanguageKey(int k) { return QStringLiteral("Lang%1").arg(k); }
 

@@ -6,7 +6,7 @@
 
 #include "core/settings/IniEditor.h"
 #include "core/toolchain/ToolCommand.h"
-#include "ui/workspace/ProjectSlot.h"
+#include "ui/workspace/ProjRec.h"
 
 class QTabWidget;
 

@@ -1,4 +1,4 @@
-#include "core/beautifier/BeautifierEngine.h"
+#include "core/beautifier/CodeFormatterEngine.h"
 
 #include <gtest/gtest.h>
 

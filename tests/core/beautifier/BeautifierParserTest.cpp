@@ -1,4 +1,4 @@
-#include "core/beautifier/BeautifierParser.h"
+#include "core/beautifier/CodeFormatterParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 
 #include <cstdlib>
 #include <optional>

@@ -19,7 +19,7 @@
 
 #include "support/ModalDialogs.h"
 #include "support/UiFixture.h"
-#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 #include "ui/beautifier/BeautifierSetup.h"
 #include "ui/beautifier/CodeFormatterConfig.h"
 

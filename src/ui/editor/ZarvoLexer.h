@@ -35,7 +35,7 @@ class TZarvoLexer : public QsciLexerCustom {
   static constexpr int kStyleCount = 13;
 
  private:
-  TKind kind_;
+  TKind FKind;
 };
 
 // The lexer for a file, or nullptr for files that have none.

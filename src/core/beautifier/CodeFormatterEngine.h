@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/beautifier/BeautifierSettings.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 
 namespace zarvo {
 

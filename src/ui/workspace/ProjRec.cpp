@@ -1,4 +1,4 @@
-#include "ui/workspace/ProjectSlot.h"
+#include "ui/workspace/ProjRec.h"
 
 namespace zarvo {
 

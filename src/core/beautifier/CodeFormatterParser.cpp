@@ -1,4 +1,4 @@
-#include "core/beautifier/BeautifierParser.h"
+#include "core/beautifier/CodeFormatterParser.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -107,7 +107,7 @@ struct TNoCaseEqual {
 class TParser {
  public:
   TParser(const TCodeFormatterEngineSettings& settings, TPascalTokenList& tokens)
-      : settings_(settings), tokens_(tokens) {}
+      : FSettings(settings), FTokens(tokens) {}
 
   void ReadLine(std::string_view line);
 
@@ -130,39 +130,39 @@ class TParser {
   int ColumnAt(std::size_t pos);
   void ApplyIdentifierCase(std::string& text);
 
-  const TCodeFormatterEngineSettings& settings_;
-  TPascalTokenList& tokens_;
-  std::string_view line_;
-  std::size_t columnPos_ = 0;  // ColumnAt walks the line once, left to right
-  int column_ = 0;
-  TOpen open_ = TOpen::None;
-  bool inAsm_ = false;
-  bool endOfProgram_ = false;
-  int dotBrackets_ = 0;  // "(." still open, so that ".)" closes one
+  const TCodeFormatterEngineSettings& FSettings;
+  TPascalTokenList& FTokens;
+  std::string_view FLine;
+  std::size_t FColumnPos = 0;  // ColumnAt walks the line once, left to right
+  int FColumn = 0;
+  TOpen FOpen = TOpen::None;
+  bool FInAsm = false;
+  bool FEndOfProgram = false;
+  int FDotBrackets = 0;  // "(." still open, so that ".)" closes one
   // The first spelling of every word, found again in any letter case.
-  std::unordered_set<std::string, TNoCaseHash, TNoCaseEqual> firstSpelling_;
+  std::unordered_set<std::string, TNoCaseHash, TNoCaseEqual> FFirstSpelling;
 };
 
 int TParser::ColumnAt(std::size_t pos) {
-  column_ += ColumnWidth(line_.substr(columnPos_, pos - columnPos_));
-  columnPos_ = pos;
-  return column_;
+  FColumn += ColumnWidth(FLine.substr(FColumnPos, pos - FColumnPos));
+  FColumnPos = pos;
+  return FColumn;
 }
 
 void TParser::ApplyIdentifierCase(std::string& text) {
-  if (settings_.IdentifiersCase != rfFirstOccurrence) {
-    ApplyCase(text, settings_.IdentifiersCase);
+  if (FSettings.IdentifiersCase != rfFirstOccurrence) {
+    ApplyCase(text, FSettings.IdentifiersCase);
     return;
   }
   if (std::none_of(text.begin(), text.end(), IsLetter)) return;
-  const auto [first, added] = firstSpelling_.insert(text);
+  const auto [first, added] = FFirstSpelling.insert(text);
   if (!added) text = *first;
 }
 
 void TParser::Add(TWordType type, std::size_t from, std::size_t to, bool casedHere) {
   TPascalToken token;
   token.wordType = type;
-  token.expression = std::string(line_.substr(from, to - from));
+  token.expression = std::string(FLine.substr(from, to - from));
   token.posX = ColumnAt(from);
   if (casedHere && type != wtString && type != wtErrorString && type != wtAsm)
     ApplyIdentifierCase(token.expression);
@@ -174,32 +174,32 @@ void TParser::Add(TWordType type, std::size_t from, std::size_t to, bool casedHe
     token.reservedType = OperatorType(token.expression);
   else if (type == wtWord)
     token.reservedType = ReservedTypeOf(token.expression);
-  tokens_.Add(std::move(token));
+  FTokens.Add(std::move(token));
 }
 
 void TParser::ReadLine(std::string_view line) {
   while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
-  line_ = line;
-  columnPos_ = 0;
-  column_ = 0;
+  FLine = line;
+  FColumnPos = 0;
+  FColumn = 0;
   TPascalToken lineStart;
   lineStart.wordType = wtLineFeed;
   lineStart.reservedType = rtLineFeed;
-  if (endOfProgram_) {  // text after the program's end stays exactly as it is
-    tokens_.Add(std::move(lineStart));
+  if (FEndOfProgram) {  // text after the program's end stays exactly as it is
+    FTokens.Add(std::move(lineStart));
     if (!line.empty()) {
       TPascalToken rest;
       rest.expression = std::string(line);
-      tokens_.Add(std::move(rest));
+      FTokens.Add(std::move(rest));
     }
     return;
   }
   std::size_t pos = 0;
   while (pos < line.size() && IsBlank(line[pos])) ++pos;
   lineStart.noOfSpaces = ColumnAt(pos);
-  tokens_.Add(std::move(lineStart));
-  if (open_ != TOpen::None) pos = ContinueComment(pos);
-  if (inAsm_) pos = ReadAsmText(pos);
+  FTokens.Add(std::move(lineStart));
+  if (FOpen != TOpen::None) pos = ContinueComment(pos);
+  if (FInAsm) pos = ReadAsmText(pos);
   while (pos < line.size()) {
     if (IsBlank(line[pos])) {
       ++pos;
@@ -210,32 +210,32 @@ void TParser::ReadLine(std::string_view line) {
 }
 
 std::size_t TParser::ContinueComment(std::size_t pos) {
-  if (pos >= line_.size()) return pos;
+  if (pos >= FLine.size()) return pos;
   std::string_view end;
   TWordType closed = wtFullComment;
-  switch (open_) {
+  switch (FOpen) {
     case TOpen::Brace: end = "}"; break;
     case TOpen::Star: end = "*)"; break;
     case TOpen::Out: end = "{*)}"; closed = wtFullOutComment; break;
     case TOpen::Ignored: end = "{$beautyon"; break;
     case TOpen::None: return pos;
   }
-  const std::size_t at = FindNoCase(line_, pos, end);
+  const std::size_t at = FindNoCase(FLine, pos, end);
   if (at == std::string_view::npos) {
-    Add(open_ == TOpen::Out ? wtHalfOutComment : open_ == TOpen::Star ? wtHalfStarComment
+    Add(FOpen == TOpen::Out ? wtHalfOutComment : FOpen == TOpen::Star ? wtHalfStarComment
                                                                       : wtHalfComment,
-        pos, line_.size(), false);
-    return line_.size();
+        pos, FLine.size(), false);
+    return FLine.size();
   }
   std::size_t after = at + end.size();
-  if (open_ == TOpen::Ignored) after = WithClosingBrace(after);
-  open_ = TOpen::None;
+  if (FOpen == TOpen::Ignored) after = WithClosingBrace(after);
+  FOpen = TOpen::None;
   Add(closed, pos, after, false);
   return after;
 }
 
 std::size_t TParser::ReadToken(std::size_t pos) {
-  const std::string_view line = line_;
+  const std::string_view line = FLine;
   const char c = line[pos];
   const char next = pos + 1 < line.size() ? line[pos + 1] : '\0';
   auto op = [&](std::size_t length) {
@@ -265,7 +265,7 @@ std::size_t TParser::ReadToken(std::size_t pos) {
       if (next == '*') {
         const std::size_t end = line.find("*)", pos + 2);
         if (end == std::string_view::npos) {
-          open_ = TOpen::Star;
+          FOpen = TOpen::Star;
           return restOfLine(wtHalfStarComment);
         }
         const bool directive = pos + 2 < line.size() && line[pos + 2] == '$';
@@ -273,7 +273,7 @@ std::size_t TParser::ReadToken(std::size_t pos) {
         return end + 2;
       }
       if (next == '.') {
-        ++dotBrackets_;
+        ++FDotBrackets;
         return op(2);
       }
       return op(1);
@@ -283,21 +283,21 @@ std::size_t TParser::ReadToken(std::size_t pos) {
     case ')': case '*': case ',': case ';': case '=': case '@': case '[': case ']': case '}':
       return op(1);
     case '.':
-      if (next == ')' && dotBrackets_ > 0) {
-        --dotBrackets_;
+      if (next == ')' && FDotBrackets > 0) {
+        --FDotBrackets;
         return op(2);
       }
       if (next == '.') return op(2);
       if (!FollowsEnd()) return op(1);
       // The program's end: the rest of this line, like every line after it, stays
       // exactly as it is.
-      endOfProgram_ = true;
+      FEndOfProgram = true;
       op(1);
-      tokens_[tokens_.Last()].endsProgram = true;
+      FTokens[FTokens.Last()].endsProgram = true;
       if (pos + 1 < line.size()) {
         TPascalToken rest;
         rest.expression = std::string(line.substr(pos + 1));
-        tokens_.Add(std::move(rest));
+        FTokens.Add(std::move(rest));
       }
       return line.size();
     case '/':
@@ -323,7 +323,7 @@ std::size_t TParser::ReadToken(std::size_t pos) {
 
 // "#13", "#$0D", "^M" and runs of them.
 std::size_t TParser::ReadControlCharacters(std::size_t pos) {
-  const std::string_view line = line_;
+  const std::string_view line = FLine;
   while (pos < line.size()) {
     if (line[pos] == '#' || line[pos] == '$') {
       ++pos;
@@ -341,7 +341,7 @@ std::size_t TParser::ReadControlCharacters(std::size_t pos) {
 
 // A string: quoted parts, doubled quotes inside them, and control characters between them.
 std::size_t TParser::ReadString(std::size_t start) {
-  const std::string_view line = line_;
+  const std::string_view line = FLine;
   std::size_t pos = ReadControlCharacters(start);
   while (pos < line.size() && line[pos] == '\'') {
     std::size_t close = pos + 1;
@@ -360,7 +360,7 @@ std::size_t TParser::ReadString(std::size_t start) {
 }
 
 std::size_t TParser::ReadNumber(std::size_t start) {
-  const std::string_view line = line_;
+  const std::string_view line = FLine;
   std::size_t pos = start;
   while (pos < line.size()) {
     const char c = line[pos];
@@ -377,11 +377,11 @@ std::size_t TParser::ReadNumber(std::size_t start) {
 }
 
 std::size_t TParser::ReadBrace(std::size_t pos) {
-  const std::string_view line = line_;
+  const std::string_view line = FLine;
   if (StartsAt(line, pos, "{(*}")) {
     const std::size_t end = line.find("{*)}", pos + 4);
     if (end == std::string_view::npos) {
-      open_ = TOpen::Out;
+      FOpen = TOpen::Out;
       Add(wtHalfOutComment, pos, line.size());
       return line.size();
     }
@@ -392,7 +392,7 @@ std::size_t TParser::ReadBrace(std::size_t pos) {
     // Everything up to "{$beautyon" is one comment; its "}" is read as a token of its own.
     const std::size_t end = FindNoCase(line, pos + 11, "{$beautyon");
     if (end == std::string_view::npos) {
-      open_ = TOpen::Ignored;
+      FOpen = TOpen::Ignored;
       Add(wtHalfComment, pos, line.size());
       return line.size();
     }
@@ -402,7 +402,7 @@ std::size_t TParser::ReadBrace(std::size_t pos) {
   }
   const std::size_t end = line.find('}', pos + 1);
   if (end == std::string_view::npos) {
-    open_ = TOpen::Brace;
+    FOpen = TOpen::Brace;
     Add(wtHalfComment, pos, line.size());
     return line.size();
   }
@@ -413,7 +413,7 @@ std::size_t TParser::ReadBrace(std::size_t pos) {
 }
 
 std::size_t TParser::ReadWord(std::size_t start) {
-  const std::string_view line = line_;
+  const std::string_view line = FLine;
   std::size_t pos = start;
   while (pos < line.size() && !EndsWord(line[pos])) ++pos;
   if (pos == start) ++pos;  // a character that ends words and starts nothing else
@@ -434,14 +434,14 @@ std::size_t TParser::ReadWord(std::size_t start) {
     if (last > text) Add(wtAsm, text, last);
     return end;
   }
-  inAsm_ = true;
+  FInAsm = true;
   return ReadAsmText(pos);
 }
 
 // Assembler text up to "endasm" (or "end_asm") after a blank, comments passed over; the
 // rest of the line when there is none.
 std::size_t TParser::ReadAsmText(std::size_t pos) {
-  const std::string_view line = line_;
+  const std::string_view line = FLine;
   std::size_t end = pos;
   while (end < line.size()) {
     const char c = line[end];
@@ -454,7 +454,7 @@ std::size_t TParser::ReadAsmText(std::size_t pos) {
     } else if (c == '/' && end + 1 < line.size() && line[end + 1] == '/') {
       end = line.size();
     } else if (IsAsmEnd(end)) {
-      inAsm_ = false;
+      FInAsm = false;
       break;
     } else {
       ++end;
@@ -470,16 +470,16 @@ std::size_t TParser::ReadAsmText(std::size_t pos) {
 // An ignored block ends with "{$beautyon"; the "}" closing that directive stays with it,
 // so the directive is written back as it was.
 std::size_t TParser::WithClosingBrace(std::size_t end) const {
-  return end < line_.size() && line_[end] == '}' ? end + 1 : end;
+  return end < FLine.size() && FLine[end] == '}' ? end + 1 : end;
 }
 
 // "endasm" or "end_asm" as a word of its own, after a blank or at the line's start.
 bool TParser::IsAsmEnd(std::size_t at) const {
-  if (at > 0 && !IsBlank(line_[at - 1])) return false;
+  if (at > 0 && !IsBlank(FLine[at - 1])) return false;
   for (std::string_view word : {"endasm", "end_asm"}) {
     const std::size_t after = at + word.size();
-    if (StartsAt(line_, at, word) &&
-        (after == line_.size() || (!IsAlnum(line_[after]) && line_[after] != '_')))
+    if (StartsAt(FLine, at, word) &&
+        (after == FLine.size() || (!IsAlnum(FLine[after]) && FLine[after] != '_')))
       return true;
   }
   return false;
@@ -488,11 +488,11 @@ bool TParser::IsAsmEnd(std::size_t at) const {
 // Only line starts and comments may stand between the final "end" and its ".": a
 // qualified name on the line after an "end;" (x.y := 1) is no program end.
 bool TParser::FollowsEnd() const {
-  TPascalTokenList::TIndex at = tokens_.Last();
-  while (at != TPascalTokenList::kNone && (tokens_[at].IsLineFeed() || tokens_[at].IsComment()))
-    at = tokens_.Prev(at);
+  TPascalTokenList::TIndex at = FTokens.Last();
+  while (at != TPascalTokenList::kNone && (FTokens[at].IsLineFeed() || FTokens[at].IsComment()))
+    at = FTokens.Prev(at);
   if (at == TPascalTokenList::kNone) return false;
-  const TPascalToken& token = tokens_[at];
+  const TPascalToken& token = FTokens[at];
   return token.wordType == wtWord && token.expression.size() == 3 && StartsAt(token.expression, 0, "end");
 }
 }  // namespace

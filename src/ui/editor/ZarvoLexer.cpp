@@ -1,4 +1,4 @@
-#include "ui/editor/EditorLexers.h"
+#include "ui/editor/ZarvoLexer.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -57,11 +57,11 @@ std::string_view LineText(QsciScintilla* editor, int line, int& lineStart, int& 
 }  // namespace
 
 TZarvoLexer::TZarvoLexer(TKind kind, const TLexerLibrary& library, const TEditorOptions& options, QObject* parent)
-    : QsciLexerCustom(parent), kind_(kind) {
+    : QsciLexerCustom(parent), FKind(kind) {
   ApplyStyles(library, options);
 }
 
-const char* TZarvoLexer::language() const { return kind_ == Source ? "Pascal" : "Asm"; }
+const char* TZarvoLexer::language() const { return FKind == Source ? "Pascal" : "Asm"; }
 
 QString TZarvoLexer::description(int style) const {
   return style >= 0 && style < kStyleCount ? QString::fromLatin1(kStyleNames[style]) : QString();
@@ -75,7 +75,7 @@ void TZarvoLexer::ApplyStyles(const TLexerLibrary& library, const TEditorOptions
   base.setUnderline(options.FontStyle & 4);
   base.setStrikeOut(options.FontStyle & 8);
   setDefaultFont(base);
-  setDefaultPaper(kind_ == Source ? FromColorRef(options.TextBack) : QColor(0xff, 0xfb, 0xf0));
+  setDefaultPaper(FKind == Source ? FromColorRef(options.TextBack) : QColor(0xff, 0xfb, 0xf0));
   for (int kind = 0; kind < kStyleCount; ++kind) {
     const TLexerStyle style = library.FindStyle(language(), kStyleNames[kind]).value_or(DefaultStyle(kind, options));
     QFont font = base;
@@ -101,7 +101,7 @@ void TZarvoLexer::styleText(int start, int end) {
     int lineStart = 0, lengthWithEol = 0;
     const std::string_view text = LineText(ed, line, lineStart, lengthWithEol);
     tokens.clear();
-    const TLexState lexState = kind_ == Source ? LexSourceLine(text, LexStateOf(lineState), tokens)
+    const TLexState lexState = FKind == Source ? LexSourceLine(text, LexStateOf(lineState), tokens)
                                                : LexAsmLine(text, LexStateOf(lineState), tokens);
     startStyling(lineStart);
     for (const TToken& token : tokens) setStyling(static_cast<int>(token.length), token.kind);
@@ -111,7 +111,7 @@ void TZarvoLexer::styleText(int start, int end) {
 
     int levelBefore = FoldLevelOf(lineState);
     TFoldStep fold{levelBefore, false};
-    if (kind_ == Source) fold = FoldStepOf(text, tokens, levelBefore);
+    if (FKind == Source) fold = FoldStepOf(text, tokens, levelBefore);
     int foldLevel = QsciScintillaBase::SC_FOLDLEVELBASE + levelBefore;
     if (fold.opens) foldLevel |= QsciScintillaBase::SC_FOLDLEVELHEADERFLAG;
     ed->SendScintilla(QsciScintillaBase::SCI_SETFOLDLEVEL, line, foldLevel);
@@ -122,7 +122,7 @@ void TZarvoLexer::styleText(int start, int end) {
 
 int TZarvoLexer::TokenTypeAt(int line, int byteIndex) const {
   QsciScintilla* ed = editor();
-  if (!ed || kind_ != Source) return -1;
+  if (!ed || FKind != Source) return -1;
   const int before = line > 0 ? static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, line - 1)) : 0;
   int lineStart = 0, lengthWithEol = 0;
   const std::string_view text = LineText(ed, line, lineStart, lengthWithEol);

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/beautifier/BeautifierSegment.h"
-#include "core/beautifier/BeautifierSettings.h"
 #include "core/beautifier/BeautifierTokens.h"
+#include "core/beautifier/CodeFormatterSegment.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 
 namespace zarvo {
 
@@ -36,7 +36,7 @@ class TCodeFormatterFormatter {
   enum class TLineKind : std::uint8_t { Blank, Comment, Conditional, Code };
   enum class TContext : std::uint8_t { Program, Unit, Initialization, Procedure };
 
-  // The walk (BeautifierFormatter.cpp).
+  // The walk (CodeFormatterFormatter.cpp).
   bool Step();
   TIndex ProgramEnd() const;
   void FinishProgram(TIndex dot);
@@ -45,7 +45,7 @@ class TCodeFormatterFormatter {
   void PrepareCaseWidths();
   bool IsLabelColon(TIndex colon) const;
   bool GenericBlock();
-  TPascalToken& Cur() { return tokens_[cur_]; }
+  TPascalToken& Cur() { return FTokens[FCur]; }
   TIndex NextSignificant(TIndex at) const;  // not a line start, not a comment
   int OutputWidth(TIndex at) const;
   int TrimmedEnd(TIndex at) const;  // line width once the token is written, its blank after left out
@@ -98,41 +98,41 @@ class TCodeFormatterFormatter {
   void CloseDeclarationBracket(bool types, bool parenthesis);
   void DeclarationRecord(bool types);
 
-  TPascalTokenList& tokens_;
-  const TCodeFormatterEngineSettings& settings_;
-  TCodeFormatterSegment stack_;
-  TIndex cur_ = kNone;
-  TIndex prevSig_ = kNone;  // the last token that is neither a line start nor a comment
+  TPascalTokenList& FTokens;
+  const TCodeFormatterEngineSettings& FSettings;
+  TCodeFormatterSegment FStack;
+  TIndex FCur = kNone;
+  TIndex FPrevSig = kNone;  // the last token that is neither a line start nor a comment
 
-  std::vector<std::string> result_;
-  std::string line_;
-  int lineWidth_ = 0;
-  bool haveLine_ = false;
-  bool lineHasText_ = false;
-  TLineKind lineKind_ = TLineKind::Blank;
-  TLineKind lastKind_ = TLineKind::Blank;  // of the last line written
+  std::vector<std::string> FResult;
+  std::string FLine;
+  int FLineWidth = 0;
+  bool FHaveLine = false;
+  bool FLineHasText = false;
+  TLineKind FLineKind = TLineKind::Blank;
+  TLineKind FLastKind = TLineKind::Blank;  // of the last line written
 
-  bool headerFound_ = false;
-  bool include_ = false;
-  bool interface_ = false;
-  bool implementation_ = false;
+  bool FHeaderFound = false;
+  bool FInclude = false;
+  bool FInterface = false;
+  bool FImplementation = false;
 
   // Declarations: alignment columns (0 = not fixed yet) and the open section's state.
-  int eqCol_ = 0, colonCol_ = 0;
-  int innerEqCol_ = 0, innerColonCol_ = 0;  // inside brackets
-  TBlockType sectionKind_ = TBlockType::Declarations;
-  int sectionIndent_ = 0;
-  int declDepth_ = 0;
-  int typeParenSaved_ = 0;
-  bool funcDecl_ = false;  // a procedural type, whose parameters are not aligned
+  int FEqCol = 0, FColonCol = 0;
+  int FInnerEqCol = 0, FInnerColonCol = 0;  // inside brackets
+  TBlockType FSectionKind = TBlockType::Declarations;
+  int FSectionIndent = 0;
+  int FDeclDepth = 0;
+  int FTypeParenSaved = 0;
+  bool FFuncDecl = false;  // a procedural type, whose parameters are not aligned
 
   // Procedure headings and statements: indentation to return to (-1 = none).
-  int headingDepth_ = 0;
-  int headingParenSaved_ = 0;
-  int assignSaved_ = -1, parenSaved_ = -1;
-  int statementDepth_ = 0;
+  int FHeadingDepth = 0;
+  int FHeadingParenSaved = 0;
+  int FAssignSaved = -1, FParenSaved = -1;
+  int FStatementDepth = 0;
 
-  std::unordered_map<TIndex, int> caseWidth_;  // "case" token: widest label
+  std::unordered_map<TIndex, int> FCaseWidth;  // "case" token: widest label
 };
 
 }  // namespace zarvo

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/beautifier/BeautifierSettings.h"
 #include "core/beautifier/BeautifierTokens.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 
 namespace zarvo {
 

@@ -41,14 +41,14 @@ class TCodeFormatterSegment {
   // Returns to the block's saved indentation.
   void Pop();
 
-  bool Empty() const { return entries_.empty(); }
-  TSegmentEntry& Top() { return entries_.back(); }
+  bool Empty() const { return FEntries.empty(); }
+  TSegmentEntry& Top() { return FEntries.back(); }
 
   int FNIndent = 0;    // indentation of the next line
   int FProcLevel = 0;  // procedures open outside the interface part
 
  private:
-  std::vector<TSegmentEntry> entries_;
+  std::vector<TSegmentEntry> FEntries;
 };
 
 }  // namespace zarvo

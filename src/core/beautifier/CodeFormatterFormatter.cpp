@@ -1,5 +1,5 @@
 // The walk over the tokens and the operations on the line being built.
-#include "core/beautifier/BeautifierFormatter.h"
+#include "core/beautifier/CodeFormatterFormatter.h"
 
 #include <algorithm>
 
@@ -26,29 +26,29 @@ void UpperDirective(std::string& text) {
 
 TCodeFormatterFormatter::TCodeFormatterFormatter(TPascalTokenList& tokens,
                                                  const TCodeFormatterEngineSettings& settings)
-    : tokens_(tokens), settings_(settings) {}
+    : FTokens(tokens), FSettings(settings) {}
 
 std::optional<std::vector<std::string>> TCodeFormatterFormatter::Execute() {
   PrepareCaseWidths();
   bool ended = false;
-  for (cur_ = tokens_.First(); cur_ != kNone && !ended; cur_ = tokens_.Next(cur_))
+  for (FCur = FTokens.First(); FCur != kNone && !ended; FCur = FTokens.Next(FCur))
     ended = Step();
-  if (!ended && haveLine_) WriteLine();
-  if (!headerFound_) {
+  if (!ended && FHaveLine) WriteLine();
+  if (!FHeaderFound) {
     if (OnMessage) OnMessage(kNoHeaderMessage);
     return std::nullopt;
   }
-  return std::move(result_);
+  return std::move(FResult);
 }
 
 bool TCodeFormatterFormatter::Step() {
-  if (!Cur().IsLineFeed()) Cur().space = SpacingOf(tokens_, cur_, settings_, GenericBlock());
-  const TIndex next = tokens_.Next(cur_);
-  const bool endsLine = next == kNone || tokens_[next].IsLineFeed();
+  if (!Cur().IsLineFeed()) Cur().space = SpacingOf(FTokens, FCur, FSettings, GenericBlock());
+  const TIndex next = FTokens.Next(FCur);
+  const bool endsLine = next == kNone || FTokens[next].IsLineFeed();
   if (Cur().wordType == wtCompDirective) {
-    if (settings_.UpperCompDirectives) UpperDirective(Cur().expression);
+    if (FSettings.UpperCompDirectives) UpperDirective(Cur().expression);
     // A directive alone on its line starts in the first column.
-    if (!lineHasText_ && (endsLine || tokens_[next].IsComment())) ClearLine();
+    if (!FLineHasText && (endsLine || FTokens[next].IsComment())) ClearLine();
   }
   if (Cur().Is(rtEnd)) {
     const TIndex dot = ProgramEnd();
@@ -63,40 +63,40 @@ bool TCodeFormatterFormatter::Step() {
     PlaceComment();
   Dispatch();
   if (!Cur().IsLineFeed()) {
-    Append(OutputText(Cur(), settings_), Cur());
-    if (!Cur().IsComment()) prevSig_ = cur_;
+    Append(OutputText(Cur(), FSettings), Cur());
+    if (!Cur().IsComment()) FPrevSig = FCur;
   }
   return false;
 }
 
 bool TCodeFormatterFormatter::GenericBlock() {
-  if (stack_.Empty()) return false;
-  const TBlockType type = stack_.Top().type;
+  if (FStack.Empty()) return false;
+  const TBlockType type = FStack.Top().type;
   return type == TBlockType::Types || type == TBlockType::Procedure;
 }
 
 // The "." that makes the current "end" the program's last word (the reader marked it), or
 // kNone.
 TCodeFormatterFormatter::TIndex TCodeFormatterFormatter::ProgramEnd() const {
-  TIndex at = tokens_.Next(cur_);
-  while (at != kNone && (tokens_[at].IsLineFeed() || tokens_[at].IsComment())) at = tokens_.Next(at);
-  return at != kNone && tokens_[at].endsProgram ? at : kNone;
+  TIndex at = FTokens.Next(FCur);
+  while (at != kNone && (FTokens[at].IsLineFeed() || FTokens[at].IsComment())) at = FTokens.Next(at);
+  return at != kNone && FTokens[at].endsProgram ? at : kNone;
 }
 
 void TCodeFormatterFormatter::FinishProgram(TIndex dot) {
   ClearLine();
-  for (TIndex at = cur_;; at = tokens_.Next(at)) {
-    if (!tokens_[at].IsLineFeed()) {
-      if (at != cur_) tokens_[at].space = SpacingOf(tokens_, at, settings_, GenericBlock());
-      Append(OutputText(tokens_[at], settings_), tokens_[at]);
+  for (TIndex at = FCur;; at = FTokens.Next(at)) {
+    if (!FTokens[at].IsLineFeed()) {
+      if (at != FCur) FTokens[at].space = SpacingOf(FTokens, at, FSettings, GenericBlock());
+      Append(OutputText(FTokens[at], FSettings), FTokens[at]);
     }
     if (at == dot) break;
   }
   // The rest of the line behind the "." stays on it as it was.
-  TIndex rest = tokens_.Next(dot);
-  if (rest != kNone && !tokens_[rest].IsLineFeed()) {
-    line_ += tokens_[rest].expression;
-    rest = tokens_.Next(rest);
+  TIndex rest = FTokens.Next(dot);
+  if (rest != kNone && !FTokens[rest].IsLineFeed()) {
+    FLine += FTokens[rest].expression;
+    rest = FTokens.Next(rest);
   }
   WriteLine();
   CopyRest(rest);
@@ -107,24 +107,24 @@ void TCodeFormatterFormatter::FinishProgram(TIndex dot) {
 void TCodeFormatterFormatter::CopyRest(TIndex from) {
   std::string line;
   bool have = false;
-  for (TIndex at = from; at != kNone; at = tokens_.Next(at)) {
-    const TPascalToken& token = tokens_[at];
+  for (TIndex at = from; at != kNone; at = FTokens.Next(at)) {
+    const TPascalToken& token = FTokens[at];
     if (token.IsLineFeed()) {
-      if (have) result_.push_back(std::move(line));
+      if (have) FResult.push_back(std::move(line));
       line.assign(token.noOfSpaces, ' ');
     } else {
       line += token.expression;
     }
     have = true;
   }
-  if (have) result_.push_back(std::move(line));
+  if (have) FResult.push_back(std::move(line));
 }
 
 // A comment that ends its line stays at its source column, or as near as the code allows.
 void TCodeFormatterFormatter::PlaceComment() {
   TPascalToken& comment = Cur();
   if (ColumnWidth(comment.expression) > 2) comment.space = TSpaceSet(comment.space & ~spBefore);
-  if (lineWidth_ < 3) ClearLine();
+  if (FLineWidth < 3) ClearLine();
   PadLineTo(comment.posX);
 }
 
@@ -139,8 +139,8 @@ void TCodeFormatterFormatter::PrepareCaseWidths() {
     int LabelWidth() const { return empty ? 0 : width - firstBlank - lastBlank; }
   };
   std::vector<TFrame> frames;
-  for (TIndex at = tokens_.First(); at != kNone; at = tokens_.Next(at)) {
-    const TPascalToken& token = tokens_[at];
+  for (TIndex at = FTokens.First(); at != kNone; at = FTokens.Next(at)) {
+    const TPascalToken& token = FTokens[at];
     if (token.IsLineFeed() || token.IsComment()) continue;
     if (token.Is(rtCase)) {
       frames.push_back({at});
@@ -149,7 +149,7 @@ void TCodeFormatterFormatter::PrepareCaseWidths() {
     if (frames.empty()) continue;
     TFrame& frame = frames.back();
     if (token.Is(rtEndCase)) {
-      caseWidth_[frame.at] = frame.best;
+      FCaseWidth[frame.at] = frame.best;
       frames.pop_back();
       if (!frames.empty()) frames.back().StartLabel();
       continue;
@@ -167,124 +167,124 @@ void TCodeFormatterFormatter::PrepareCaseWidths() {
         continue;
       }
     }
-    const TSpaceSet space = SpacingOf(tokens_, at, settings_, false);
+    const TSpaceSet space = SpacingOf(FTokens, at, FSettings, false);
     if (frame.empty) frame.firstBlank = space & spBefore;
     frame.empty = false;
     frame.width += ColumnWidth(token.expression) + bool(space & spBefore) + bool(space & spAfter);
     frame.lastBlank = space & spAfter;
   }
-  for (const TFrame& frame : frames) caseWidth_[frame.at] = frame.best;
+  for (const TFrame& frame : frames) FCaseWidth[frame.at] = frame.best;
 }
 
 bool TCodeFormatterFormatter::IsLabelColon(TIndex colon) const {
-  const TIndex second = tokens_.Next(tokens_.Next(colon));
-  return second == kNone || !tokens_[second].Is(rtRightBr);
+  const TIndex second = FTokens.Next(FTokens.Next(colon));
+  return second == kNone || !FTokens[second].Is(rtRightBr);
 }
 
 TCodeFormatterFormatter::TIndex TCodeFormatterFormatter::NextSignificant(TIndex at) const {
-  do at = tokens_.Next(at);
-  while (at != kNone && (tokens_[at].IsLineFeed() || tokens_[at].IsComment()));
+  do at = FTokens.Next(at);
+  while (at != kNone && (FTokens[at].IsLineFeed() || FTokens[at].IsComment()));
   return at;
 }
 
 int TCodeFormatterFormatter::OutputWidth(TIndex at) const {
-  return ColumnWidth(OutputText(tokens_[at], settings_));
+  return ColumnWidth(OutputText(FTokens[at], FSettings));
 }
 
 int TCodeFormatterFormatter::TrimmedEnd(TIndex at) const {
-  return lineWidth_ + OutputWidth(at) - bool(tokens_[at].space & spAfter);
+  return FLineWidth + OutputWidth(at) - bool(FTokens[at].space & spAfter);
 }
 
 void TCodeFormatterFormatter::Append(const std::string& text, const TPascalToken& token) {
-  line_ += text;
-  lineWidth_ += ColumnWidth(text);
-  haveLine_ = true;
-  if (lineHasText_ || IsBlankText(text)) return;
-  lineHasText_ = true;
+  FLine += text;
+  FLineWidth += ColumnWidth(text);
+  FHaveLine = true;
+  if (FLineHasText || IsBlankText(text)) return;
+  FLineHasText = true;
   if (token.IsComment())
-    lineKind_ = TLineKind::Comment;
+    FLineKind = TLineKind::Comment;
   else if (token.Is(rtCompIf) || token.Is(rtCompElse) || token.Is(rtCompEndif))
-    lineKind_ = TLineKind::Conditional;
+    FLineKind = TLineKind::Conditional;
   else
-    lineKind_ = TLineKind::Code;
+    FLineKind = TLineKind::Code;
 }
 
 void TCodeFormatterFormatter::NewLine() {
-  if (haveLine_) WriteLine();
-  int& indent = stack_.FNIndent;
+  if (FHaveLine) WriteLine();
+  int& indent = FStack.FNIndent;
   if (indent > kWrapColumn) indent = 2;
   if (indent < 0) indent = 0;
-  line_.assign(indent, ' ');
-  lineWidth_ = indent;
-  haveLine_ = true;
-  lineHasText_ = false;
-  lineKind_ = TLineKind::Blank;
+  FLine.assign(indent, ' ');
+  FLineWidth = indent;
+  FHaveLine = true;
+  FLineHasText = false;
+  FLineKind = TLineKind::Blank;
 }
 
 void TCodeFormatterFormatter::WriteLine() {
-  while (!line_.empty() && line_.back() == ' ') line_.pop_back();
-  lastKind_ = lineHasText_ ? lineKind_ : TLineKind::Blank;
-  result_.push_back(std::move(line_));
-  line_.clear();
-  lineWidth_ = 0;
-  haveLine_ = false;
-  lineHasText_ = false;
+  while (!FLine.empty() && FLine.back() == ' ') FLine.pop_back();
+  FLastKind = FLineHasText ? FLineKind : TLineKind::Blank;
+  FResult.push_back(std::move(FLine));
+  FLine.clear();
+  FLineWidth = 0;
+  FHaveLine = false;
+  FLineHasText = false;
 }
 
 // The next token that is not a comment starts a new line.
 void TCodeFormatterFormatter::BreakAfter(TIndex at) {
-  const TIndex next = tokens_.NextNonComment(at);
-  if (next == kNone || tokens_[next].IsLineFeed()) return;
+  const TIndex next = FTokens.NextNonComment(at);
+  if (next == kNone || FTokens[next].IsLineFeed()) return;
   TPascalToken lineStart;
   lineStart.wordType = wtLineFeed;
   lineStart.reservedType = rtLineFeed;
-  tokens_.InsertBefore(next, std::move(lineStart));
+  FTokens.InsertBefore(next, std::move(lineStart));
 }
 
 // The token's line goes on with the next line's tokens.
 void TCodeFormatterFormatter::Join(TIndex at) {
-  const TIndex next = tokens_.Next(at);
-  if (next != kNone && tokens_[next].IsLineFeed()) tokens_.Remove(next);
+  const TIndex next = FTokens.Next(at);
+  if (next != kNone && FTokens[next].IsLineFeed()) FTokens.Remove(next);
 }
 
 // A closing word that begins its line stands two columns left of the block's content.
 void TCodeFormatterFormatter::Outdent() {
-  if (lineHasText_) return;
-  for (int i = 0; i < 2 && !line_.empty() && line_.back() == ' '; ++i) {
-    line_.pop_back();
-    --lineWidth_;
+  if (FLineHasText) return;
+  for (int i = 0; i < 2 && !FLine.empty() && FLine.back() == ' '; ++i) {
+    FLine.pop_back();
+    --FLineWidth;
   }
 }
 
 void TCodeFormatterFormatter::ClearLine() {
-  const std::size_t blanks = std::min(line_.find_first_not_of(' '), line_.size());
-  line_.erase(0, blanks);
-  lineWidth_ -= static_cast<int>(blanks);
+  const std::size_t blanks = std::min(FLine.find_first_not_of(' '), FLine.size());
+  FLine.erase(0, blanks);
+  FLineWidth -= static_cast<int>(blanks);
 }
 
 // A keyword that begins its line starts at the column.
 void TCodeFormatterFormatter::PlaceLineAt(int column) {
-  if (lineHasText_) return;
-  line_.assign(column, ' ');
-  lineWidth_ = column;
+  if (FLineHasText) return;
+  FLine.assign(column, ' ');
+  FLineWidth = column;
 }
 
 void TCodeFormatterFormatter::PadLineTo(int column) {
-  while (lineWidth_ > column && !line_.empty() && line_.back() == ' ') {
-    line_.pop_back();
-    --lineWidth_;
+  while (FLineWidth > column && !FLine.empty() && FLine.back() == ' ') {
+    FLine.pop_back();
+    --FLineWidth;
   }
   PadOnly(column);
 }
 
 void TCodeFormatterFormatter::PadOnly(int column) {
-  if (lineWidth_ >= column) return;
-  line_.append(column - lineWidth_, ' ');
-  lineWidth_ = column;
+  if (FLineWidth >= column) return;
+  FLine.append(column - FLineWidth, ' ');
+  FLineWidth = column;
 }
 
 int TCodeFormatterFormatter::LineIndent() const {
-  return static_cast<int>(std::min(line_.find_first_not_of(' '), line_.size()));
+  return static_cast<int>(std::min(FLine.find_first_not_of(' '), FLine.size()));
 }
 
 }  // namespace zarvo

@@ -1,10 +1,10 @@
-#include "core/beautifier/BeautifierEngine.h"
+#include "core/beautifier/CodeFormatterEngine.h"
 
 #include <exception>
 
-#include "core/beautifier/BeautifierFormatter.h"
-#include "core/beautifier/BeautifierParser.h"
 #include "core/beautifier/BeautifierTokens.h"
+#include "core/beautifier/CodeFormatterFormatter.h"
+#include "core/beautifier/CodeFormatterParser.h"
 
 namespace zarvo {
 
