@@ -19,7 +19,7 @@ int NicenessOf(tPriority priority) {
   return 0;
 }
 
-TExecExe::TExecExe(QWidget* owner) : QObject(owner), owner_(owner) {}
+TExecExe::TExecExe(QWidget* owner) : QObject(owner), FOwner(owner) {}
 
 bool TExecExe::StartExe() {
   const TProcessCommand command = SplitCommandLine(ExeName.toStdString());
@@ -37,7 +37,7 @@ bool TExecExe::StartExe() {
   process.start();
   if (!process.waitForStarted()) return false;
   WaitForTool(process, QFileInfo(QString::fromStdString(command.program)).fileName(), 20);
-  if (owner_) owner_->repaint();
+  if (FOwner) FOwner->repaint();
   return true;
 }
 

@@ -27,7 +27,7 @@ class TExecExe : public QObject {
   bool StartExe();
 
  private:
-  QWidget* owner_;
+  QWidget* FOwner;
 };
 
 // The niceness a priority asks for: idle for low, raised for high (raising may be refused
