@@ -181,6 +181,20 @@ void TEditorPages::ApplyEditorLook(TSyntMemo* editor) {
   }
 }
 
+bool TEditorPages::KeepableFileName(const QString& fileName) {
+  // A project records its pages one per line, and a name the file system gave in bytes that
+  // are not text comes back as another name: such a page would be lost at the next start.
+  const bool keepable = std::none_of(fileName.begin(), fileName.end(), [](QChar c) {
+    return c.unicode() < 0x20 || c == QChar::ReplacementCharacter;
+  });
+  if (!keepable)
+    MessageDlgC(QStringLiteral("File name \"%1\" cannot be used:\r\nit holds a line break, a control character or "
+                               "bytes that are not text.")
+                    .arg(QString(fileName).replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"))),
+                TMsgDlgType::Error, QMessageBox::Ok);
+  return keepable;
+}
+
 bool TEditorPages::IsReadOnlyFile(const QString& fileName) {
   const bool readOnly = IsReadOnlyOnDisk(fileName.toStdString());
   if (readOnly && FWork.Config.Options.MsgBeep) QApplication::beep();
@@ -189,6 +203,7 @@ bool TEditorPages::IsReadOnlyFile(const QString& fileName) {
 
 bool TEditorPages::OpenAFile(const QString& FName, bool create, bool ReadOnly) {
   if (UpperExtension(FName.toStdString()) == ".PCU") return false;
+  if (!KeepableFileName(FName)) return false;
   for (int i = 0; i < FWork.Slots.EditorsPageCtrl()->count(); ++i) {
     TSyntMemo* editor = GetEditor(i);
     if (editor && SameFile(editor->FileName(), FName)) {
@@ -279,7 +294,7 @@ bool TEditorPages::SaveEditorAs(TSyntMemo* editor) {
   const bool noName = IsNoName(old.toStdString());
   const QString chosen =
       ChooseSaveFile(FWork.Window, QStringLiteral("Save %1 As").arg(NameOnly(old)), noName ? FWork.Slots.ProjPath() : old, kFileFilters);
-  if (chosen.isEmpty()) return false;
+  if (chosen.isEmpty() || !KeepableFileName(chosen)) return false;
   if (IsReadOnlyOnDisk(chosen.toStdString())) {
     ReadOnlyFileError(chosen);
     return false;

@@ -45,6 +45,8 @@ class TEditorPages : public QObject, public IEditorPages {
   void FreeEditorPage(TSyntMemo* editor);
   void ApplyEditorLook(TSyntMemo* editor);
   bool IsReadOnlyFile(const QString& fileName);
+  // A name a page can carry into its project and back; else says why not.
+  bool KeepableFileName(const QString& fileName);
   // Every open page of every slot.
   const std::vector<TSyntMemo*>& Editors() const { return FEditorList; }
   // The upper-case extension of the current editor's file.

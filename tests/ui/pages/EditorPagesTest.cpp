@@ -82,6 +82,27 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
     QCOMPARE(Pages()->tabText(3), QStringLiteral("NONAME2"));
   }
 
+  // A name its project could not record and read back is refused, whichever way it comes.
+  void aNameWithALineBreakOrBytesThatAreNotTextIsRefused() {
+    const QString names[] = {home->File("two\nlines.pas"), home->File("tab\there.pas"),
+                             home->File(QStringLiteral("bad") + QChar(QChar::ReplacementCharacter) + ".pas")};
+    for (const QString& name : names) {
+      boxes->texts.clear();
+      QVERIFY(!form->Pages().OpenAFile(name, true, false));
+      QCOMPARE(boxes->texts.size(), 1);
+      QVERIFY(boxes->texts[0].contains(QStringLiteral("cannot be used")));
+    }
+    QCOMPARE(Pages()->count(), 0);
+
+    form->Pages().NewFileClick();
+    form->CurEditor()->setText(QStringLiteral("x"));
+    choosers->files << names[0];
+    QVERIFY(!form->Pages().SaveAsClick());
+    QCOMPARE(Pages()->tabText(0), QStringLiteral("NONAME1"));
+    QVERIFY(form->CurEditor()->isModified());
+    QVERIFY(!QFile::exists(names[0]));
+  }
+
   void savingAReadOnlyFileOffersSaveAsAndCancellingKeepsTheChange() {
     QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
     std::filesystem::permissions(home->File("a.pas").toStdString(), std::filesystem::perms::owner_read);
