@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "ui/shared/QtText.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "ui/app/ZarvoMainForm.h"
 #include "ui/messages/Messages.h"
@@ -25,14 +26,14 @@ namespace {
 QStringList ToQt(const TStringList& list) {
   QStringList out;
   out.reserve(static_cast<qsizetype>(list.size()));
-  for (const auto& s : list) out << QString::fromStdString(s);
+  for (const auto& s : list) out << Q(s);
   return out;
 }
 
 TStringList FromQt(const QStringList& list) {
   TStringList out;
   out.reserve(list.size());
-  for (const auto& s : list) out.push_back(s.toStdString());
+  for (const auto& s : list) out.push_back(S(s));
   return out;
 }
 
@@ -147,7 +148,7 @@ bool TZarvoMainForm::CloseAllProjects() {
 
   // The slots close from the last to the first; each saves its project and may ask.
   std::array<std::string, kSlotCount> keys;
-  for (int slot = 0; slot < kSlotCount; ++slot) keys[slot] = FSlots.ProjRecs[slot].ProjSearch.toStdString();
+  for (int slot = 0; slot < kSlotCount; ++slot) keys[slot] = S(FSlots.ProjRecs[slot].ProjSearch);
   for (int slot = kSlotCount - 1; slot >= 0; --slot) {
     FSlots.CurrentSlot = slot;
     if (!FProjects->CloseProjFiles()) return false;

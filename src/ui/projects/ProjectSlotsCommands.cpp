@@ -17,6 +17,7 @@
 #include "core/projects/ProjectRegistry.h"
 #include "core/settings/IdeConfiguration.h"
 #include "core/settings/ReopenHistory.h"
+#include "ui/shared/QtText.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "ui/workspace/Commands.h"
 
@@ -79,7 +80,7 @@ void TProjectSlots::OpenMissingMainFile() {
 void TProjectSlots::ShowProjectAdmin(TAdminUse use) {
   TProjectAdmin& admin = *ProjectAdmin;
   const QString lastName = FWork.Slots.Slot().ProjName;
-  const TProjectKey lastKey = SplitProjectKey(FWork.Slots.Slot().ProjSearch.toStdString());
+  const TProjectKey lastKey = SplitProjectKey(S(FWork.Slots.Slot().ProjSearch));
   const bool lastSample = lastKey.prefix == kExamplePrefix;
   if (use == TAdminUse::Create) {
     if (!lastName.isEmpty()) admin.SetCurPage(QLatin1Char(lastKey.prefix.empty() ? 'A' : lastKey.prefix[0]));
@@ -126,8 +127,8 @@ void TProjectSlots::PutKeyFirstInHistory(QString key) {
 void TProjectSlots::RebuildReopenMenu() {
   FReopenMenu->clear();
   for (qsizetype i = 0; i < HistList.size() && i < 10; ++i) {
-    const TProjectKey key = SplitProjectKey(HistList[i].toStdString());
-    const QString caption = QString::fromStdString(key.name);
+    const TProjectKey key = SplitProjectKey(S(HistList[i]));
+    const QString caption = Q(key.name);
     // "&" in a name is shown as itself, not as an accelerator.
     const QString text = QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
     const int page = BookPageOfPrefix(key.prefix);
@@ -185,7 +186,7 @@ void TProjectSlots::LoadFiles() {
     const TProjectKey key = SplitProjectKey(keys[i]);
     const QChar page = PageLetterOf(key);
     ProjectAdmin->sample = key.prefix.size() >= 2;
-    ProjectAdmin->curProjN = QString::fromStdString(key.name);
+    ProjectAdmin->curProjN = Q(key.name);
     ProjectAdmin->SetCurPage(page);
     ProjectAdmin->Changed = false;
     ProjectAdmin->CreateProj = false;

@@ -1,11 +1,14 @@
 #pragma once
-// Between the core's UTF-8 strings and Qt's strings.
+// Between the core's strings and Qt's strings. The core's strings are UTF-8, but hold
+// whatever bytes a file held; a byte that is not part of valid UTF-8 travels in a QString
+// as the lone surrogate U+DC80..U+DCFF and comes back as the same byte, so a value read
+// from a file and written back unchanged keeps every byte.
 #include <QString>
 #include <string>
 
 namespace zarvo {
 
-inline QString Q(const std::string& text) { return QString::fromStdString(text); }
-inline std::string S(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text);
+std::string S(const QString& text);
 
 }  // namespace zarvo

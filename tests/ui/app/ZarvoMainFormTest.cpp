@@ -137,6 +137,23 @@ class ZarvoMainFormTest : public zarvo::testing::UiFixture {
     QCOMPARE(again->geometry().size(), QSize(900, 650));
   }
 
+  // A settings file marked as UTF-8 that holds bytes which are not UTF-8: what the IDE
+  // writes back unchanged keeps its bytes.
+  void historyBytesThatAreNotTextSurviveARun() {
+    home->Write(QStringLiteral("Zarvo32.ini"), "\xEF\xBB\xBF[History_VOZeza]\nA|caf\xE9=\nB|Old \xFF\x80=\n[Diverse]\nName=x\xFEy\n");
+    {
+      auto form = testing::ShowMainWindow();
+      QCOMPARE(form->Projects().HistList.size(), 2);
+      QVERIFY(form->close());
+    }
+    const QByteArray written = home->Read(QStringLiteral("Zarvo32.ini"));
+    QVERIFY(written.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(written.contains("A|caf\xE9="));
+    QVERIFY(written.contains("B|Old \xFF\x80="));
+    QVERIFY(written.contains("Name=x\xFEy"));
+    QVERIFY(!written.contains("\xEF\xBF\xBD"));  // no replacement character anywhere
+  }
+
   void firstStartWithoutConfigurationKeepsTheDesignedWindow() {
     auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
