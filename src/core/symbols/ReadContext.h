@@ -30,9 +30,9 @@ inline constexpr int kMaxRecordNesting = 256;
 struct TReadAborted {};
 
 struct TReadContext {
-  TReadContext(TSlotSymbols& slot, TSymbolLoadHost& host, TSymbolMessages& messages,
-               const std::vector<std::string>& lines, int32_t codeStart)
-      : slot(slot), host(host), messages(messages), lines(lines), codeStart(codeStart) {}
+  TReadContext(TSlotSymbols& tables, TSymbolLoadHost& loadHost, TSymbolMessages& messageSink,
+               const std::vector<std::string>& fileLines, int32_t firstCodeLine)
+      : slot(tables), host(loadHost), messages(messageSink), lines(fileLines), codeStart(firstCodeLine) {}
 
   TSlotSymbols& slot;
   TSymbolLoadHost& host;

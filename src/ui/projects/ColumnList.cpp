@@ -24,9 +24,9 @@ void TColumnList::resizeEvent(QResizeEvent* event) {
 void TColumnList::startDrag(Qt::DropActions) {
   if (!OnStartDrag || !OnStartDrag()) return;
   auto* drag = new QDrag(this);
-  auto* data = new QMimeData;
-  data->setData(QLatin1String(kProjectMimeType), currentItem()->text().toUtf8());
-  drag->setMimeData(data);
+  auto* mime = new QMimeData;
+  mime->setData(QLatin1String(kProjectMimeType), currentItem()->text().toUtf8());
+  drag->setMimeData(mime);
   drag->exec(Qt::MoveAction);
 }
 

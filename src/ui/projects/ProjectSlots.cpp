@@ -124,13 +124,13 @@ void TProjectSlots::LoadProject(const QString& name, QChar page, bool sample) {
                               QFileInfo(slot.ProjMainFile).completeBaseName() + QStringLiteral(".enu")));
 
   // The pages of the last session, with caret, top line and bookmarks.
-  for (const TProjectPage& page : ReadProjectPages(project, S(slot.ProjPath))) {
-    const bool readOnly = page.readOnly || FWork.Config.Options.AutoProtect || slot.ReadOnly;
-    if (!FPages.OpenAFile(Q(page.file), false, readOnly) || FMessages.ErrorShown()) continue;
+  for (const TProjectPage& saved : ReadProjectPages(project, S(slot.ProjPath))) {
+    const bool readOnly = saved.readOnly || FWork.Config.Options.AutoProtect || slot.ReadOnly;
+    if (!FPages.OpenAFile(Q(saved.file), false, readOnly) || FMessages.ErrorShown()) continue;
     TSyntMemo* editor = FPages.CurEditor();
-    editor->setFirstVisibleLine(page.topLine);
-    editor->setCursorPosition(page.caretY, 0);
-    for (const TPageBookmark& mark : page.bookmarks)
+    editor->setFirstVisibleLine(saved.topLine);
+    editor->setCursorPosition(saved.caretY, 0);
+    for (const TPageBookmark& mark : saved.bookmarks)
       editor->SetBookmark(mark.number, static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
                                                                               static_cast<unsigned long>(mark.position))));
   }

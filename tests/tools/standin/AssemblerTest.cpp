@@ -39,7 +39,7 @@ TEST_P(StandinAssembler, TakesWhatTheHexFileHoldsAndNamesTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Listings, StandinAssembler, ::testing::ValuesIn(kListingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(StandinAssembleStep, AFaultyListingLeavesTheLastGoodHexFile) {
   TStandinFolders f;

@@ -145,7 +145,7 @@ TEST_P(StandinFaults, TheErrorFileNamesTheFaultWhereItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StandinFaults, ::testing::ValuesIn(kFaultCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(StandinFaultsFile, AtMostTenLinesAndNoneLeftOnceTheSourceIsMended) {
   TStandinFolders f;

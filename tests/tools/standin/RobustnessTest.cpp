@@ -87,7 +87,7 @@ TEST_P(StandinBadInput, EndsSoonWithErrorLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, StandinBadInput, ::testing::ValuesIn(kBadInputs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Record types declared inside a routine are written out member by member where they are
 // used: forty of them, each of two of the one before, must still make a symbol file of a

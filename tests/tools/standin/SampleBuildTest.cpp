@@ -199,7 +199,7 @@ TEST_P(SampleBuild, CounterListsItsInterruptAndItsUnitWithTheIncludedPins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, SampleBuild, ::testing::ValuesIn(kRoles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A routine nothing calls: built, it has an address; optimised, it is removed and the
 // optimiser report says so.
