@@ -1,6 +1,7 @@
 #include "ui/pages/EditorPages.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -54,6 +55,7 @@ TEditorPages::TEditorPages(const TWorkspace& work, QMenu* editPopup, const std::
   for (CommandId id : {CommandId::CloseFile1, CommandId::PopupCloseFile, CommandId::EditCloseFile})
     work.Commands.Bind(id, [this] { CloseFileClick(); });
   connect(editPopup, &QMenu::aboutToShow, this, [this] { EnableEditPopup(); });
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { EnableEditPopup(); });
 }
 
 TMacroValues TEditorPages::MacroValues() {
@@ -97,9 +99,13 @@ TSyntMemo* TEditorPages::CreateEditorPage(const QString& FName, bool isNew, int 
   editor->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(editor, &QWidget::customContextMenuRequested, this,
           [this, editor](const QPoint& at) { FEditPopup->popup(editor->mapToGlobal(at)); });
-  connect(editor, &TSyntMemo::CaretOrTextChanged, this, [this, editor] {
+  // The commands follow the page at once: a shortcut must agree with its menu item.
+  const auto follow = [this, editor] {
     if (editor == CurEditor()) UpdateButtons();
-  });
+  };
+  connect(editor, &TSyntMemo::CaretOrTextChanged, this, follow);
+  connect(editor, &QsciScintilla::modificationChanged, this, follow);
+  connect(editor, &QsciScintilla::selectionChanged, this, follow);
   connect(editor, &TSyntMemo::HelpRequested, this, [this](const QString&) { emit HelpRequested(); });
   connect(editor, &TSyntMemo::WindowCommand, this, [this](int command) { emit EditorCommand(command); });
   connect(editor, &QObject::destroyed, this, [this, editor] {

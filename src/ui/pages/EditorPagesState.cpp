@@ -69,6 +69,10 @@ void TEditorPages::UpdateButtons() {
                        CommandId::PageSetupBtn, CommandId::MoveUpBtn, CommandId::MoveDownBtn, CommandId::SelHorzBtn,
                        CommandId::SelVertBtn})
     FWork.Commands.Enable(id, editor);
+  // Shortcuts work without their menu ever opening: the menus' states follow at once.
+  EnableFileMenu();
+  EnableEditPopup();
+  EnableTabPopup();
   emit CommandsChanged();
   UpdateStatusLine();
 }

@@ -103,6 +103,19 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
     QVERIFY(!QFile::exists(names[0]));
   }
 
+  // Typing and Ctrl+S save the page, with no menu ever opened.
+  void ctrlSSavesWhatWasJustTyped() {
+    QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
+    TSyntMemo* editor = form->CurEditor();
+    editor->setFocus();
+    QTest::keyClicks(editor, "{x}");
+    QVERIFY(editor->isModified());
+    QVERIFY(form->Commands()[CommandId::Save1]->isEnabled());
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!editor->isModified());
+    QVERIFY(home->Read(QStringLiteral("a.pas")).startsWith("{x}"));
+  }
+
   void savingAReadOnlyFileOffersSaveAsAndCancellingKeepsTheChange() {
     QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
     std::filesystem::permissions(home->File("a.pas").toStdString(), std::filesystem::perms::owner_read);
