@@ -93,10 +93,12 @@ void TFormatCommand::FormatBtnClick() {
     return;
   }
 
-  editor->setText(TextOf(lines, editor->eolMode() == QsciScintilla::EolWindows ? QStringLiteral("\r\n")
-                                                                               : QStringLiteral("\n")));
-  editor->setModified(true);
-  editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  // One replacement, one undo step: Ctrl+Z brings the text back as it was.
+  editor->beginUndoAction();
+  editor->selectAll(true);
+  editor->replaceSelectedText(TextOf(lines, editor->eolMode() == QsciScintilla::EolWindows ? QStringLiteral("\r\n")
+                                                                                         : QStringLiteral("\n")));
+  editor->endUndoAction();
   editor->ClearAllErrors();
   editor->setCursorPosition(std::min(caretLine, editor->lines() - 1), caretColumn);
   editor->setFirstVisibleLine(topLine);

@@ -48,8 +48,12 @@ class FormatCommandTest : public zarvo::testing::MainWindowFixture {
     QCOMPARE(home->Read("p.pas"), QByteArray(kUnformatted).replace("begin\n", "begin\nx:=3;\n"));
     QVERIFY(boxes->texts.isEmpty());
     QVERIFY(editor->isModified());
-    QVERIFY(!editor->isUndoAvailable());
     QCOMPARE(editor->CaretLine(), 5);
+    // The formatting is one step back.
+    QVERIFY(editor->isUndoAvailable());
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QString(kUnformatted).replace("begin\n", "begin\nx:=3;\n"));
+    QVERIFY(!editor->isModified());
   }
 
   void theButtonKeepsWindowsLineEnds() {
