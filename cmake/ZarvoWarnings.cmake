@@ -28,6 +28,11 @@ function(zarvo_add_warning_flags)
   if(NOT ZARVO_WARNING_FLAGS)
     return()
   endif()
+  # The sanitizers' instrumentation makes GCC see out-of-bounds reads in Qt's own inline
+  # code that are not there; those builds report warnings without failing on them.
+  if(ZARVO_SANITIZE OR ZARVO_FUZZ)
+    list(REMOVE_ITEM ZARVO_WARNING_FLAGS -Werror)
+  endif()
   zarvo_targets_below(${CMAKE_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
