@@ -16,18 +16,35 @@ namespace {
 // A program of about `count` lines: procedures with declarations, nested statements,
 // a case block, an assembler block and comments.
 std::vector<std::string> GeneratedProgram(int count) {
-  std::vector<std::string> lines = {"program Big;", "", "var", "  Counter, Value : word;",
-                                    "  Flags : array[0..7] of byte;", ""};
+  std::vector<std::string> lines = {
+      "program Big;", "", "var", "  Counter, Value : word;", "  Flags : array[0..7] of byte;", ""};
   for (int i = 0; static_cast<int>(lines.size()) < count - 3; ++i) {
     const std::string n = std::to_string(i);
-    for (const std::string& line : std::vector<std::string>{
-             "procedure Proc" + n + "(a: byte; b: word);", "var", "  i, j : byte;",
-             "  t : TList<TPair<A, B>>;", "begin", "  for i := 0 to 10 do",
-             "    Value := Value + a * " + n + " - $ff;", "    if Value > 100 then",
-             "      Counter := -1;   // wrap", "    elsif Value = 3 then",
-             "      Flags[i] := Lo(Value);", "    else", "      Inc(Counter);", "    endif;",
-             "  endfor;", "  case a of", "    1: b := 2;", "    |", "    100: b := 3;",
-             "  endcase;", "  asm", "    ldi r16, " + n, "  endasm;", "end;", ""})
+    for (const std::string& line : std::vector<std::string>{"procedure Proc" + n + "(a: byte; b: word);",
+                                                            "var",
+                                                            "  i, j : byte;",
+                                                            "  t : TList<TPair<A, B>>;",
+                                                            "begin",
+                                                            "  for i := 0 to 10 do",
+                                                            "    Value := Value + a * " + n + " - $ff;",
+                                                            "    if Value > 100 then",
+                                                            "      Counter := -1;   // wrap",
+                                                            "    elsif Value = 3 then",
+                                                            "      Flags[i] := Lo(Value);",
+                                                            "    else",
+                                                            "      Inc(Counter);",
+                                                            "    endif;",
+                                                            "  endfor;",
+                                                            "  case a of",
+                                                            "    1: b := 2;",
+                                                            "    |",
+                                                            "    100: b := 3;",
+                                                            "  endcase;",
+                                                            "  asm",
+                                                            "    ldi r16, " + n,
+                                                            "  endasm;",
+                                                            "end;",
+                                                            ""})
       lines.push_back(line);
   }
   lines.insert(lines.end(), {"begin", "  Proc0(1, 2);", "end."});
@@ -44,12 +61,14 @@ void Format(benchmark::State& state, const std::vector<std::string>& source) {
   state.SetComplexityN(state.range(0));
 }
 
-void BM_FormatProgram(benchmark::State& state) {
-  Format(state, GeneratedProgram(static_cast<int>(state.range(0))));
-}
+void BM_FormatProgram(benchmark::State& state) { Format(state, GeneratedProgram(static_cast<int>(state.range(0)))); }
 BENCHMARK(BM_FormatProgram)
-    ->Arg(12'500)->Arg(25'000)->Arg(50'000)->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(12'500)
+    ->Arg(25'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // Commas between comparisons, where every comma asks whether type arguments go on: one
 // line of `range` groups.
@@ -59,8 +78,11 @@ void BM_FormatLongTypeArgumentList(benchmark::State& state) {
   Format(state, {"program P;", "var", list + ";", "begin", "end."});
 }
 BENCHMARK(BM_FormatLongTypeArgumentList)
-    ->Arg(25'000)->Arg(50'000)->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(25'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The same programs through ptop, as a separate process on files.
 void BM_PtopProgram(benchmark::State& state) {
@@ -85,7 +107,12 @@ void BM_PtopProgram(benchmark::State& state) {
   fs::remove(out);
 }
 BENCHMARK(BM_PtopProgram)
-    ->Arg(12'500)->Arg(25'000)->Arg(50'000)->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+    ->Arg(12'500)
+    ->Arg(25'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -18,8 +18,7 @@ class TBenchFile {
     std::string text;
     for (int i = 0; i < entries; ++i) {
       if (i % 50 == 0) text += "\n[Section" + std::to_string(i / 50) + "]\n";
-      text += "Entry" + std::to_string(i) + "=" + "C:\\Projects\\Sample\\file" +
-              std::to_string(i) + ".src\n";
+      text += "Entry" + std::to_string(i) + "=" + "C:\\Projects\\Sample\\file" + std::to_string(i) + ".src\n";
     }
     std::FILE* file = std::fopen(path_.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), file);
@@ -37,8 +36,7 @@ class TBenchFile {
 
 void BM_ReadStrIn2000EntryFile(benchmark::State& state) {
   TBenchFile file("zarvo-bench-2000.ini", 2000);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(file.Ini().ReadStr("Section39", "Entry1999", ""));
+  for (auto _ : state) benchmark::DoNotOptimize(file.Ini().ReadStr("Section39", "Entry1999", ""));
 }
 BENCHMARK(BM_ReadStrIn2000EntryFile)->Unit(benchmark::kMicrosecond);
 
@@ -50,8 +48,7 @@ void BM_ProjectSession(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) {
       const std::string key = "Entry" + std::to_string(i);
       benchmark::DoNotOptimize(file.Ini().ReadStr("Section" + std::to_string(i / 50), key, ""));
-      if (i % 3 == 0)
-        file.Ini().WriteInt("Section" + std::to_string(i / 50), key, round * 1000 + i);
+      if (i % 3 == 0) file.Ini().WriteInt("Section" + std::to_string(i / 50), key, round * 1000 + i);
     }
     ++round;
   }

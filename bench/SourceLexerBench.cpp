@@ -50,8 +50,7 @@ constexpr const char* kProcedure[] = {
 std::vector<std::string> MakeSource(std::size_t lineCount) {
   std::vector<std::string> lines;
   lines.reserve(lineCount);
-  while (lines.size() < lineCount)
-    lines.emplace_back(kProcedure[lines.size() % std::size(kProcedure)]);
+  while (lines.size() < lineCount) lines.emplace_back(kProcedure[lines.size() % std::size(kProcedure)]);
   return lines;
 }
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "core/common/AtomicFile.h"
-#include "support/SymbolFileGenerator.h"
-#include "support/SymbolLoad.h"
 #include "core/symbols/SymbolFileReader.h"
 #include "core/symbols/SymbolTokens.h"
+#include "support/SymbolFileGenerator.h"
+#include "support/SymbolLoad.h"
 
 namespace {
 

@@ -81,8 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::array<std::string, 3> texts;
   std::size_t part = 0;
   for (char ch : input) {
-    if (ch == '\0' && part + 1 < texts.size()) ++part;
-    else texts[part] += ch;
+    if (ch == '\0' && part + 1 < texts.size())
+      ++part;
+    else
+      texts[part] += ch;
   }
   const std::array<std::string, 3> paths = {"/fuzz/Main.pas", "/fuzz/Second.pas", "/fuzz/Third.pas"};
 

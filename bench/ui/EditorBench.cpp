@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/editor/LexerLibrary.h"
-#include "ui/editor/ZarvoLexer.h"
-#include "ui/editor/SyntMemo.h"
 #include "core/settings/EditorOptions.h"
 #include "support/TempFolder.h"
+#include "ui/editor/SyntMemo.h"
+#include "ui/editor/ZarvoLexer.h"
 
 namespace {
 

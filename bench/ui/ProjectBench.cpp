@@ -4,9 +4,9 @@
 #include <QDir>
 
 #include "support/TestHome.h"
-#include "ui/shared/MessageDlg.h"
 #include "ui/app/ZarvoMainForm.h"
 #include "ui/projects/ProjectSlots.h"
+#include "ui/shared/MessageDlg.h"
 #include "ui/symbols/SymbolTrees.h"
 
 namespace {
@@ -21,7 +21,8 @@ struct TProjectFixture {
   TProjectFixture() {
     QDir(home.Path()).mkpath("big");
     QByteArray source;
-    for (int line = 0; line < 300; ++line) source += "  PortB := PortB xor $20;  // line " + QByteArray::number(line) + "\n";
+    for (int line = 0; line < 300; ++line)
+      source += "  PortB := PortB xor $20;  // line " + QByteArray::number(line) + "\n";
     QByteArray project = "[MainParams]\nMainFile=u1.pas\n[Files]\n";
     QByteArray marks;
     for (int n = 1; n <= 33; ++n) {

@@ -68,8 +68,7 @@ void BM_SymbolLoadWithTrees(benchmark::State& state) {
     fixture.form->Symbols().LoadSymbols();
     QApplication::processEvents();
   }
-  state.counters["project_nodes"] =
-      static_cast<double>(fixture.form->Symbols().SymbolTree(TreeProject)->NodeCount());
+  state.counters["project_nodes"] = static_cast<double>(fixture.form->Symbols().SymbolTree(TreeProject)->NodeCount());
   state.counters["system_nodes"] = static_cast<double>(fixture.form->Symbols().SymbolTree(TreeSystem)->NodeCount());
 }
 BENCHMARK(BM_SymbolLoadWithTrees)->Unit(benchmark::kMillisecond)->Iterations(5);

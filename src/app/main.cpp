@@ -5,9 +5,9 @@
 #include <locale>
 
 #include "ui/app/InstanceGuard.h"
+#include "ui/app/ZarvoMainForm.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "ui/app/ZarvoMainForm.h"
 
 int main(int argc, char** argv) {
   zarvo::TZarvoApplication app(argc, argv);

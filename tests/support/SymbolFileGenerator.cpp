@@ -9,8 +9,8 @@ namespace zarvo {
 
 namespace {
 
-constexpr std::array<const char*, 9> kSimpleTypes = {"BYTE",    "WORD",  "INTEGER",  "LONGINT", "BOOLEAN",
-                                                     "CHAR",    "FLOAT", "LONGWORD", "INT8"};
+constexpr std::array<const char*, 9> kSimpleTypes = {"BYTE", "WORD",  "INTEGER",  "LONGINT", "BOOLEAN",
+                                                     "CHAR", "FLOAT", "LONGWORD", "INT8"};
 // What each run of twenty declarations holds: types, constants, variables, routines.
 constexpr std::string_view kPattern = "TKVVRRVKRRVTRRVVRRVR";
 constexpr int kMemoryMapLines = 9;
@@ -171,8 +171,11 @@ class TGenerator {
     if (scope == TScope::Interface) keyword = "X_" + keyword;
     Line(keyword + name + Src());
     const std::string line = std::to_string(FSourceLine);
-    Line("COMMENT   " + std::string(process ? "process " : function ? "function " : "procedure ") + name +
-         "(a: byte; b: word)" + (function ? ": word" : "") + ";" + line + ";;");
+    Line("COMMENT   " +
+         std::string(process    ? "process "
+                     : function ? "function "
+                                : "procedure ") +
+         name + "(a: byte; b: word)" + (function ? ": word" : "") + ";" + line + ";;");
     FCode.back().routines.push_back(name);
     if (scope == TScope::Interface) return;
     const int locals = Random(4);

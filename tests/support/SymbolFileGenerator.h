@@ -11,7 +11,7 @@ namespace zarvo {
 struct TSymbolFileShape {
   int32_t Identifiers = 20000;  // declarations in the tables, routines included
   int32_t Units = 100;
-  int32_t Lines = 200000;       // lines of the whole file; the code part fills up
+  int32_t Lines = 200000;  // lines of the whole file; the code part fills up
   uint32_t Seed = 1;
 };
 

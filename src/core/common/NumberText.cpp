@@ -15,8 +15,7 @@ constexpr int kSignificantDigits = 15;
 std::optional<uint64_t> ParseDigits(std::string_view text, int base, uint64_t limit) {
   uint64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > limit)
-    return std::nullopt;
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > limit) return std::nullopt;
   return value;
 }
 }  // namespace
@@ -46,8 +45,8 @@ std::string FormatReal(double value) {
 
   // d.dddddddddddddde±x rounded to the significant digits, whatever the locale.
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::scientific, kSignificantDigits - 1);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kSignificantDigits - 1);
   const std::string_view scientific(buffer, result.ptr - buffer);
   const bool negative = scientific[0] == '-';
   const auto e = scientific.find('e');
@@ -56,8 +55,8 @@ std::string FormatReal(double value) {
     if (c >= '0' && c <= '9') digits += c;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   int exponent = 0;
-  std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'),
-                  scientific.data() + scientific.size(), exponent);
+  std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(),
+                  exponent);
 
   std::string text = negative ? "-" : "";
   const int integerDigits = exponent + 1;  // digits before the point in plain form
@@ -70,8 +69,7 @@ std::string FormatReal(double value) {
   } else {
     if (digits.size() < static_cast<std::size_t>(integerDigits)) digits.resize(integerDigits, '0');
     text += digits.substr(0, integerDigits);
-    if (digits.size() > static_cast<std::size_t>(integerDigits))
-      text += "." + digits.substr(integerDigits);
+    if (digits.size() > static_cast<std::size_t>(integerDigits)) text += "." + digits.substr(integerDigits);
   }
   return text;
 }

@@ -9,7 +9,7 @@ bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 char32_t FoldCase(char32_t c) {
   if (c < 0x80) return (c >= U'A' && c <= U'Z') ? c + 0x20 : c;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // À..Þ except ×
-  if (c == 0x178) return 0xFF;                                // Ÿ
+  if (c == 0x178) return 0xFF;                               // Ÿ
   if (c >= 0x100 && c <= 0x17F) {
     // Latin Extended-A pairs upper/lower case; these few have no partner in the block.
     if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
@@ -117,8 +117,7 @@ std::size_t Utf8Length(std::string_view text) {
 std::string Utf8Truncate(std::string_view text, std::size_t count) {
   if (text.size() <= count) return std::string(text);  // never more code points than bytes
   std::size_t pos = 0;
-  for (std::size_t n = 0; n < count && pos < text.size(); ++n)
-    pos += DecodeUtf8At(text, pos).length;
+  for (std::size_t n = 0; n < count && pos < text.size(); ++n) pos += DecodeUtf8At(text, pos).length;
   return std::string(text.substr(0, pos));
 }
 

@@ -16,15 +16,12 @@ constexpr std::string_view kUtf16BEBom = "\xFE\xFF";
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // Code points of the bytes 0x80..0x9F in Windows-1252.
-constexpr std::array<char32_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kCp1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // The start of a multi-byte sequence that the end of the data cut short.
 bool IsCutOffSequence(std::string_view tail) {
@@ -144,8 +141,7 @@ TLineEnding DetectLineEnding(std::string_view text) {
 }
 
 bool HasHighBytes(std::string_view bytes) {
-  return std::any_of(bytes.begin(), bytes.end(),
-                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 }  // namespace
 
@@ -157,9 +153,7 @@ TTextFormat NewFileFormat() {
 #endif
 }
 
-std::string_view LineBreak(TLineEnding ending) {
-  return ending == TLineEnding::CrLf ? "\r\n" : "\n";
-}
+std::string_view LineBreak(TLineEnding ending) { return ending == TLineEnding::CrLf ? "\r\n" : "\n"; }
 
 std::optional<TDecodedText> DecodeText(std::string bytes) {
   TDecodedText decoded;
@@ -186,19 +180,16 @@ std::optional<TDecodedText> DecodeText(std::string bytes) {
 
 std::string EncodeText(std::string_view text, TTextEncoding encoding) {
   switch (encoding) {
-    case TTextEncoding::Utf8Bom:
-      return std::string(kUtf8Bom) + std::string(text);
+    case TTextEncoding::Utf8Bom: return std::string(kUtf8Bom) + std::string(text);
     case TTextEncoding::Utf16LE:
-    case TTextEncoding::Utf16BE:
-      return EncodeUtf16(text, encoding == TTextEncoding::Utf16BE);
+    case TTextEncoding::Utf16BE: return EncodeUtf16(text, encoding == TTextEncoding::Utf16BE);
     case TTextEncoding::Cp1252: {
       std::optional<std::string> bytes = EncodeCp1252(text);
       // Bytes that happen to be well-formed UTF-8 would be read back as UTF-8.
       if (bytes && !(HasHighBytes(*bytes) && IsUtf8(*bytes))) return *std::move(bytes);
       return std::string(text);
     }
-    case TTextEncoding::Utf8:
-      break;
+    case TTextEncoding::Utf8: break;
   }
   return std::string(text);
 }

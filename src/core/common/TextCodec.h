@@ -9,7 +9,7 @@
 namespace zarvo {
 
 enum class TTextEncoding {
-  Utf8,     // no byte order mark
+  Utf8,  // no byte order mark
   Utf8Bom,
   Utf16LE,  // always with byte order mark
   Utf16BE,  // always with byte order mark

@@ -27,8 +27,7 @@ void TakeAsmToken(TLineCursor& cursor, const TAsmStyle& style, bool statementSta
   if (c == '"' || c == '\'') return cursor.TakeQuoted(c, false);
   // ".org", ".db": a point after a name or a bracket selects a field instead.
   const char before = cursor.Before();
-  if (c == '.' && IsWordStart(cursor.Peek(1)) && !IsWordChar(before) && before != ')' &&
-      before != ']') {
+  if (c == '.' && IsWordStart(cursor.Peek(1)) && !IsWordChar(before) && before != ')' && before != ']') {
     cursor.Advance();
     cursor.SkipWhile(IsWordChar);
     return cursor.Emit(start, tkDirective);

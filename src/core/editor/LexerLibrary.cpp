@@ -90,11 +90,16 @@ void TLexerLibrary::LoadFromFile(const std::string& path) {
     if (section == Section::Style) {
       TLexerStyle& s = FStyles.back();
       bool ok = false;
-      if (key == "Color") ok = ParseInt(value, s.color);
-      else if (key == "Background") ok = ParseInt(value, s.background);
-      else if (key == "Bold") ok = ParseBool(value, s.bold);
-      else if (key == "Italic") ok = ParseBool(value, s.italic);
-      else if (key == "Underline") ok = ParseBool(value, s.underline);
+      if (key == "Color")
+        ok = ParseInt(value, s.color);
+      else if (key == "Background")
+        ok = ParseInt(value, s.background);
+      else if (key == "Bold")
+        ok = ParseBool(value, s.bold);
+      else if (key == "Italic")
+        ok = ParseBool(value, s.italic);
+      else if (key == "Underline")
+        ok = ParseBool(value, s.underline);
       if (!ok) fail(lineNo, "bad style value " + key + "=" + value);
     } else if (section == Section::Keys) {
       TKeyBinding binding;

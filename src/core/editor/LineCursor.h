@@ -12,14 +12,10 @@ namespace zarvo::lexing {
 // Blanks are the space and every control character (tabs, a stray carriage return).
 inline bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsHexDigit(char c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+inline bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 // Bytes above ASCII belong to words, so a UTF-8 letter never splits a name.
-inline bool IsWordStart(char c) {
-  return IsLetter(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
-}
+inline bool IsWordStart(char c) { return IsLetter(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80; }
 inline bool IsWordChar(char c) { return IsWordStart(c) || IsDigit(c); }
 
 class TLineCursor {
@@ -29,9 +25,7 @@ class TLineCursor {
   bool AtEnd() const { return FPos >= FLine.size(); }
   std::size_t Pos() const { return FPos; }
   // The character `ahead` places on; NUL past the end.
-  char Peek(std::size_t ahead = 0) const {
-    return FPos + ahead < FLine.size() ? FLine[FPos + ahead] : '\0';
-  }
+  char Peek(std::size_t ahead = 0) const { return FPos + ahead < FLine.size() ? FLine[FPos + ahead] : '\0'; }
   bool LooksAt(std::string_view text) const { return FLine.substr(FPos).starts_with(text); }
   std::string_view TextFrom(std::size_t start) const { return FLine.substr(start, FPos - start); }
   // The previous character; NUL at the line start.

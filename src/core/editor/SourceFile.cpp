@@ -53,8 +53,8 @@ bool IsReadOnlyOnDisk(const std::string& path) {
   // read-only attribute.
   std::error_code ec;
   const auto perms = fs::status(native, ec).permissions();
-  if (!ec && (perms & fs::perms::all & (fs::perms::owner_write | fs::perms::group_write |
-                                        fs::perms::others_write)) == fs::perms::none)
+  if (!ec && (perms & fs::perms::all & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+                 fs::perms::none)
     return true;
 #ifdef _WIN32
   return false;

@@ -8,14 +8,26 @@ namespace {
 // +1 for words that open a block, -1 for words that close one, 0 otherwise.
 int BlockEffect(TReservedType type) {
   switch (type) {
-    case rtBegin: case rtRecord: case rtCase: case rtAsm: case rtTry: case rtRepeat:
-    case rtIf: case rtWhile: case rtClass:
-      return 1;
-    case rtEnd: case rtEndIf: case rtEndCase: case rtEndWith: case rtEndWhile: case rtEndFor:
-    case rtEndtry: case rtEndLoop: case rtEndASM: case rtUntil:
-      return -1;
-    default:
-      return 0;
+    case rtBegin:
+    case rtRecord:
+    case rtCase:
+    case rtAsm:
+    case rtTry:
+    case rtRepeat:
+    case rtIf:
+    case rtWhile:
+    case rtClass: return 1;
+    case rtEnd:
+    case rtEndIf:
+    case rtEndCase:
+    case rtEndWith:
+    case rtEndWhile:
+    case rtEndFor:
+    case rtEndtry:
+    case rtEndLoop:
+    case rtEndASM:
+    case rtUntil: return -1;
+    default: return 0;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "core/editor/SourceLexer.h"
 
-#include "core/editor/ReservedWords.h"
 #include "core/editor/AsmLexer.h"
 #include "core/editor/LineCursor.h"
+#include "core/editor/ReservedWords.h"
 
 namespace zarvo {
 namespace {
@@ -92,8 +92,7 @@ class TSourceLineLexer {
           return FCursor.Emit(start, tkString);
         }
         break;
-      default:
-        break;
+      default: break;
     }
     FCursor.Advance();
     FCursor.Emit(start, tkSymbol);
@@ -144,15 +143,11 @@ class TSourceLineLexer {
       switch (token.kind) {
         case tkSpace:
         case tkComment:
-        case tkDirective:
-          continue;
+        case tkDirective: continue;
         case tkIdentifier:
-        case tkNumber:
-          return false;
-        case tkSymbol:
-          return std::string_view(")]:^").find(FLine[token.start]) == std::string_view::npos;
-        default:
-          return true;
+        case tkNumber: return false;
+        case tkSymbol: return std::string_view(")]:^").find(FLine[token.start]) == std::string_view::npos;
+        default: return true;
       }
     }
     return true;

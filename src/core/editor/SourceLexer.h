@@ -11,9 +11,19 @@ namespace zarvo {
 // The numbers are fixed: the editor treats 2 as a word the mouse can point at and 9 as a
 // compiler directive.
 enum TTokenKind : int {
-  tkSpace = 0, tkComment = 1, tkIdentifier = 2, tkReservedWord = 3, tkNumber = 4,
-  tkString = 5, tkSymbol = 6, tkAssembler = 7, tkAsmComment = 8, tkDirective = 9,
-  tkLabel = 10, tkRegister = 11, tkError = 12
+  tkSpace = 0,
+  tkComment = 1,
+  tkIdentifier = 2,
+  tkReservedWord = 3,
+  tkNumber = 4,
+  tkString = 5,
+  tkSymbol = 6,
+  tkAssembler = 7,
+  tkAsmComment = 8,
+  tkDirective = 9,
+  tkLabel = 10,
+  tkRegister = 11,
+  tkError = 12
 };
 
 // What is still open at the end of a line: an unfinished comment or directive (low bits)
@@ -25,7 +35,7 @@ constexpr TLexState lsBraceDirective = 2;  // {$ ...
 constexpr TLexState lsStarComment = 3;     // (* ...
 constexpr TLexState lsStarDirective = 4;   // (*$ ...
 constexpr TLexState lsOpenTextMask = 7;
-constexpr TLexState lsInAsm = 8;           // between "asm" and "endasm"
+constexpr TLexState lsInAsm = 8;  // between "asm" and "endasm"
 
 struct TToken {
   std::size_t start;   // byte offset in the line

@@ -23,8 +23,8 @@ long long LocalOffsetSeconds(std::time_t instant) {
   using namespace std::chrono;
   const sys_days date = year(local.tm_year + 1900) / month(static_cast<unsigned>(local.tm_mon + 1)) /
                         day(static_cast<unsigned>(local.tm_mday));
-  const auto localAsUtc = date.time_since_epoch() + hours(local.tm_hour) + minutes(local.tm_min) +
-                          seconds(local.tm_sec);
+  const auto localAsUtc =
+      date.time_since_epoch() + hours(local.tm_hour) + minutes(local.tm_min) + seconds(local.tm_sec);
   return duration_cast<seconds>(localAsUtc).count() - static_cast<long long>(instant);
 }
 
@@ -34,8 +34,8 @@ TDateTime Now() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   // The stored value is local time, as the toolchain's programs write it.
-  const double sinceEpoch = std::chrono::duration<double>(now.time_since_epoch()).count() +
-                            static_cast<double>(LocalOffsetSeconds(seconds));
+  const double sinceEpoch =
+      std::chrono::duration<double>(now.time_since_epoch()).count() + static_cast<double>(LocalOffsetSeconds(seconds));
   return kUnixEpochDays + sinceEpoch / 86400.0;
 }
 

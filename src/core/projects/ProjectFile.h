@@ -34,8 +34,7 @@ void WriteProjectPages(TIniBatch& project, const std::vector<TProjectPage>& page
                        const std::string& projectFolder);
 
 // The page to activate after loading: "Files"/"File" expanded, the main file when empty.
-std::string ActiveProjectFile(const TIniEditor& project, const std::string& projectFolder,
-                              const std::string& mainFile);
+std::string ActiveProjectFile(const TIniEditor& project, const std::string& projectFolder, const std::string& mainFile);
 
 // The toolchain's settings every project file carries a copy of: the system search paths
 // (non-empty "Path0".."Path9") and the error-line delimiters.

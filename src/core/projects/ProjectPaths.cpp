@@ -8,8 +8,7 @@
 namespace zarvo {
 namespace fs = std::filesystem;
 
-std::string ResolveSamplePath(const std::string& path, const std::string& samplesFolder,
-                              const std::string& homePath) {
+std::string ResolveSamplePath(const std::string& path, const std::string& samplesFolder, const std::string& homePath) {
   std::string rest = WithoutProgramFolderMarker(path);
   if (!samplesFolder.empty()) rest = samplesFolder + (rest.size() > 15 ? rest.substr(15) : std::string());
   return ResolveHomeRelative(rest, homePath);

@@ -62,7 +62,8 @@ std::optional<char> ForbiddenNameCharacter(const std::string& name) {
 std::string ForbiddenNameMessage(const std::string& what, const std::string& name) {
   const auto c = ForbiddenNameCharacter(name);
   if (!c) return {};
-  if (*c == '\n') return "The " + what + " holds a line break.\rNames may not contain \"|\", \"=\", \"[\", \"]\" or line breaks.";
+  if (*c == '\n')
+    return "The " + what + " holds a line break.\rNames may not contain \"|\", \"=\", \"[\", \"]\" or line breaks.";
   return "The " + what + " \"" + name + "\" contains \"" + std::string(1, *c) +
          "\".\rNames may not contain \"|\", \"=\", \"[\", \"]\" or line breaks.";
 }
@@ -209,11 +210,16 @@ std::optional<TProjectInfo> ReadProjectInfo(const std::string& projectFile) {
 TStringList ProjectInfoLines(const TProjectInfo& info) {
   const std::string indent(6, ' ');
   TStringList lines = {"   >>>>>>> Project Infos for " + info.ProjectName + " <<<<<<<<",
-                       "   Path",     indent + info.Path,
-                       "   MainFile", indent + info.MainFile,
-                       "   Clock",    indent + info.clock + "Hz",
-                       "   VCC",      indent + info.VCC + "V",
-                       "   CPU",      indent + info.CPUname};
+                       "   Path",
+                       indent + info.Path,
+                       "   MainFile",
+                       indent + info.MainFile,
+                       "   Clock",
+                       indent + info.clock + "Hz",
+                       "   VCC",
+                       indent + info.VCC + "V",
+                       "   CPU",
+                       indent + info.CPUname};
   if (!info.UnitList.empty()) {
     lines.push_back("   Units");
     for (const std::string& unit : info.UnitList) lines.push_back(indent + unit);

@@ -50,9 +50,9 @@ void ConvertLegacyProjects(TIniEditor& config);
 
 struct TRegisteredProject {
   std::string key;
-  int page;           // where the lists show it
+  int page;  // where the lists show it
   std::string name;
-  std::string path;   // as stored
+  std::string path;  // as stored
 };
 // The registry in file order; keys without a name are left out.
 std::vector<TRegisteredProject> ReadRegistry(const TIniEditor& config);
@@ -100,7 +100,7 @@ struct TProjectInfo {
   std::string Path;         // folder of the main source
   std::string MainFile;     // file name of the main source
   std::string clock;
-  std::string VCC;          // volts
+  std::string VCC;  // volts
   std::string CPUname;
   TStringList UnitList;
 };

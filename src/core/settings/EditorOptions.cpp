@@ -9,10 +9,22 @@ constexpr const char* kDiverse = "Diverse";
 // One row per option stored in "Editor": the key and where the value lives. Reading and
 // writing walk the same table, so a key can never be read under one name and written
 // under another by accident (only "FontSize" is deliberately written as "Fontsize").
-struct IntOption { const char* key; int32_t TEditorOptions::*field; };
-struct ColorOption { const char* key; TColor TEditorOptions::*field; };
-struct BoolOption { const char* key; bool TEditorOptions::*field; };
-struct TextOption { const char* key; std::string TEditorOptions::*field; };
+struct IntOption {
+  const char* key;
+  int32_t TEditorOptions::*field;
+};
+struct ColorOption {
+  const char* key;
+  TColor TEditorOptions::*field;
+};
+struct BoolOption {
+  const char* key;
+  bool TEditorOptions::*field;
+};
+struct TextOption {
+  const char* key;
+  std::string TEditorOptions::*field;
+};
 
 constexpr IntOption kIntOptions[] = {
     {"TabSize", &TEditorOptions::TabSize},
@@ -25,18 +37,12 @@ constexpr IntOption kIntOptions[] = {
 };
 
 constexpr ColorOption kColorOptions[] = {
-    {"RightEdgeColor", &TEditorOptions::RightEdgeColor},
-    {"ErrLineColor", &TEditorOptions::ErrLineColor},
-    {"TextColor", &TEditorOptions::TextColor},
-    {"TextBack", &TEditorOptions::TextBack},
-    {"HighLightCol", &TEditorOptions::HighLightCol},
-    {"HighLightBack", &TEditorOptions::HighLightBack},
-    {"ErrorColor", &TEditorOptions::ErrorColor},
-    {"CmtColor", &TEditorOptions::CmtColor},
-    {"StringColor", &TEditorOptions::StringColor},
-    {"NumberColor", &TEditorOptions::NumberColor},
-    {"ReadOnlyColor", &TEditorOptions::ReadOnlyColor},
-    {"WrProtColor", &TEditorOptions::WrProtColor},
+    {"RightEdgeColor", &TEditorOptions::RightEdgeColor}, {"ErrLineColor", &TEditorOptions::ErrLineColor},
+    {"TextColor", &TEditorOptions::TextColor},           {"TextBack", &TEditorOptions::TextBack},
+    {"HighLightCol", &TEditorOptions::HighLightCol},     {"HighLightBack", &TEditorOptions::HighLightBack},
+    {"ErrorColor", &TEditorOptions::ErrorColor},         {"CmtColor", &TEditorOptions::CmtColor},
+    {"StringColor", &TEditorOptions::StringColor},       {"NumberColor", &TEditorOptions::NumberColor},
+    {"ReadOnlyColor", &TEditorOptions::ReadOnlyColor},   {"WrProtColor", &TEditorOptions::WrProtColor},
 };
 
 constexpr BoolOption kBoolOptions[] = {

@@ -27,7 +27,7 @@ struct TEditorOptions {
   std::string BackupExtens = ".bak";
   int32_t FontSize = 10;
   std::string FontName = "Courier New";
-  int32_t FontStyle = 0;  // bit 0 bold, 1 italic, 2 underline, 3 strike-out
+  int32_t FontStyle = 0;         // bit 0 bold, 1 italic, 2 underline, 3 strike-out
   uint32_t EditorOpt = 5646277;  // 0x5627C5
   int32_t NumberingStyle = 1;
   bool LineNumbersVisible = true;

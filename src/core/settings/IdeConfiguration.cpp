@@ -10,8 +10,7 @@ std::string LocateConfiguration(const std::string& homePath, TIniEditor& ini) {
   ini.SetFileLocation(TFileLocation::PathInFileName);
   ini.SetFileName(homePath + kPointerFileName);
   const std::string pointed = ini.ReadStr("IniFile", "MainIni", "");
-  const std::string mainIniFile =
-      (!pointed.empty() && FileExists(pointed)) ? pointed : homePath + kConfigFileName;
+  const std::string mainIniFile = (!pointed.empty() && FileExists(pointed)) ? pointed : homePath + kConfigFileName;
   ini.SetFileName(mainIniFile);
   return mainIniFile;
 }
@@ -63,9 +62,7 @@ void WriteSearchFormGeometry(TIniEditor& ini, const TSearchFormGeometry& g) {
   ini.WriteInt(kSearchFormSection, "sizeY", g.sizeY);
 }
 
-int LeftPanelWidth(int sysPage, int windowWidth) {
-  return windowWidth < sysPage ? windowWidth / 2 : sysPage;
-}
+int LeftPanelWidth(int sysPage, int windowWidth) { return windowWidth < sysPage ? windowWidth / 2 : sysPage; }
 
 void WriteProjectLoad(TIniEditor& ini, const std::array<std::string, kProjectSlots>& slotKeys, int openProj) {
   int files = 0;

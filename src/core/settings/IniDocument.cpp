@@ -9,13 +9,11 @@
 namespace zarvo {
 
 namespace {
-bool HoldsLineBreak(std::string_view text) {
-  return text.find_first_of("\r\n") != std::string_view::npos;
-}
+bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 std::size_t CountLines(std::string_view text) {
   std::size_t count = 1;
-  for (const char* p = text.data(), *end = p + text.size();
+  for (const char *p = text.data(), *end = p + text.size();
        (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p)
     ++count;
   return count;
@@ -71,8 +69,7 @@ TIniDocument::TLine TIniDocument::NewLine(std::string text) {
   return ParseLine(FAddedLines.back());
 }
 
-std::optional<TIniDocument::TSectionRange> TIniDocument::FindSection(std::string_view name,
-                                                                     std::size_t from) const {
+std::optional<TIniDocument::TSectionRange> TIniDocument::FindSection(std::string_view name, std::size_t from) const {
   name = Trim(name);
   if (name.empty()) return std::nullopt;
   const auto isHeader = [](const TLine& line) { return line.kind == TLineKind::Section; };
@@ -84,8 +81,7 @@ std::optional<TIniDocument::TSectionRange> TIniDocument::FindSection(std::string
   return std::nullopt;
 }
 
-std::optional<std::size_t> TIniDocument::FindKey(const TSectionRange& range,
-                                                 std::string_view key) const {
+std::optional<std::size_t> TIniDocument::FindKey(const TSectionRange& range, std::string_view key) const {
   key = Trim(key);
   if (key.empty()) return std::nullopt;
   for (std::size_t i = range.header + 1; i < range.end; ++i)
@@ -93,8 +89,7 @@ std::optional<std::size_t> TIniDocument::FindKey(const TSectionRange& range,
   return std::nullopt;
 }
 
-std::optional<std::string_view> TIniDocument::Value(std::string_view section,
-                                                    std::string_view key) const {
+std::optional<std::string_view> TIniDocument::Value(std::string_view section, std::string_view key) const {
   const auto range = FindSection(section);
   if (!range) return std::nullopt;
   const auto index = FindKey(*range, key);
@@ -117,15 +112,15 @@ std::vector<std::string> TIniDocument::KeyNames(std::string_view section) const 
   return WithoutDuplicates(names);
 }
 
-bool TIniDocument::SetValue(std::string_view section, std::string_view key,
-                            std::string_view value) {
+bool TIniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
   section = Trim(section);
   key = Trim(key);
   if (section.empty() || key.empty() || HoldsLineBreak(section) || HoldsLineBreak(key) ||
       key.find('=') != std::string_view::npos || key.front() == '[' || key.front() == ';')
     return false;
   std::string text = std::string(key) + "=" + std::string(value);
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
 
   const auto range = FindSection(section);
   if (!range) {
@@ -167,9 +162,8 @@ bool TIniDocument::EraseKey(std::string_view section, std::string_view key) {
   if (!range || key.empty()) return false;
   const auto first = FLines.begin() + range->header + 1;
   const auto last = FLines.begin() + range->end;
-  const auto kept = std::remove_if(first, last, [&](const TLine& line) {
-    return line.kind == TLineKind::Entry && EqualsNoCase(line.name, key);
-  });
+  const auto kept = std::remove_if(
+      first, last, [&](const TLine& line) { return line.kind == TLineKind::Entry && EqualsNoCase(line.name, key); });
   if (kept == last) return false;
   FLines.erase(kept, last);
   return true;

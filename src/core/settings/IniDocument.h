@@ -31,7 +31,7 @@ class TIniDocument {
   // back (empty, holding a line break, a key holding "=" or starting with "[" or ";");
   // line breaks inside the value become spaces.
   bool SetValue(std::string_view section, std::string_view key, std::string_view value);
-  bool EraseSection(std::string_view section);  // every section of that name
+  bool EraseSection(std::string_view section);                    // every section of that name
   bool EraseKey(std::string_view section, std::string_view key);  // in the first such section
 
   // The whole text, every line ended by lineBreak.

@@ -66,12 +66,9 @@ void EditFile(const std::string& path, const std::function<bool(TIniDocument&)>&
 
 std::string BaseFolderOf(TFileLocation location) {
   switch (location) {
-    case TFileLocation::ApplicationPath:
-      return ProgramFolder();
-    case TFileLocation::WindowsPath:
-      return UserConfigFolder();
-    case TFileLocation::PathInFileName:
-      break;
+    case TFileLocation::ApplicationPath: return ProgramFolder();
+    case TFileLocation::WindowsPath: return UserConfigFolder();
+    case TFileLocation::PathInFileName: break;
   }
   return std::string();
 }
@@ -79,8 +76,7 @@ std::string BaseFolderOf(TFileLocation location) {
 
 std::string ResolveIniPath(const std::string& fileName, const std::string& basePath) {
   // "X:..." and "/..." are absolute; a leading "\" only drops before the base folder.
-  const bool absolute = (fileName.size() >= 2 && fileName[1] == ':') ||
-                        (!fileName.empty() && fileName[0] == '/');
+  const bool absolute = (fileName.size() >= 2 && fileName[1] == ':') || (!fileName.empty() && fileName[0] == '/');
   std::string path;
   if (basePath.empty() || absolute)
     path = fileName;
@@ -115,21 +111,18 @@ std::string TIniSnapshot::ReadStr(const std::string& section, const std::string&
   return CutValue(*FDocument, section, entry).value_or(defaultValue);
 }
 
-int32_t TIniSnapshot::ReadInt(const std::string& section, const std::string& entry,
-                              int32_t defaultValue) const {
+int32_t TIniSnapshot::ReadInt(const std::string& section, const std::string& entry, int32_t defaultValue) const {
   const std::string text = ReadStr(section, entry, std::to_string(defaultValue));
   return ParseInt32(text).value_or(defaultValue);
 }
 
-bool TIniSnapshot::ReadBool(const std::string& section, const std::string& entry,
-                            bool defaultValue) const {
+bool TIniSnapshot::ReadBool(const std::string& section, const std::string& entry, bool defaultValue) const {
   const std::string text = ReadStr(section, entry, defaultValue ? "True" : "False");
   const std::string upper = UpperCaseAscii(text);
   return upper == "TRUE" || upper == "YES" || text == "1";
 }
 
-double TIniSnapshot::ReadReal(const std::string& section, const std::string& entry,
-                              double defaultValue) const {
+double TIniSnapshot::ReadReal(const std::string& section, const std::string& entry, double defaultValue) const {
   const std::string text = ReadStr(section, entry, FormatReal(defaultValue));
   return ParseReal(text).value_or(defaultValue);
 }
@@ -151,15 +144,12 @@ std::string TIniEditor::ReadStr(const std::string& section, const std::string& e
   return Snapshot().ReadStr(section, entry, defaultValue);
 }
 
-void TIniEditor::WriteStr(const std::string& section, const std::string& entry,
-                          const std::string& value) {
+void TIniEditor::WriteStr(const std::string& section, const std::string& entry, const std::string& value) {
   if (section.empty() || entry.empty() || FFileName.empty()) return;
-  EditFile(ResolvedPath(),
-           [&](TIniDocument& document) { return document.SetValue(section, entry, value); });
+  EditFile(ResolvedPath(), [&](TIniDocument& document) { return document.SetValue(section, entry, value); });
 }
 
-int32_t TIniEditor::ReadInt(const std::string& section, const std::string& entry,
-                            int32_t defaultValue) const {
+int32_t TIniEditor::ReadInt(const std::string& section, const std::string& entry, int32_t defaultValue) const {
   return Snapshot().ReadInt(section, entry, defaultValue);
 }
 
@@ -167,8 +157,7 @@ void TIniEditor::WriteInt(const std::string& section, const std::string& entry, 
   WriteStr(section, entry, std::to_string(value));
 }
 
-bool TIniEditor::ReadBool(const std::string& section, const std::string& entry,
-                          bool defaultValue) const {
+bool TIniEditor::ReadBool(const std::string& section, const std::string& entry, bool defaultValue) const {
   return Snapshot().ReadBool(section, entry, defaultValue);
 }
 
@@ -176,8 +165,7 @@ void TIniEditor::WriteBool(const std::string& section, const std::string& entry,
   WriteStr(section, entry, value ? "True" : "False");
 }
 
-double TIniEditor::ReadReal(const std::string& section, const std::string& entry,
-                            double defaultValue) const {
+double TIniEditor::ReadReal(const std::string& section, const std::string& entry, double defaultValue) const {
   return Snapshot().ReadReal(section, entry, defaultValue);
 }
 
@@ -190,8 +178,7 @@ std::string TIniEditor::ReadChar(const std::string& section, const std::string& 
   return Snapshot().ReadChar(section, entry, defaultValue);
 }
 
-void TIniEditor::WriteChar(const std::string& section, const std::string& entry,
-                           const std::string& value) {
+void TIniEditor::WriteChar(const std::string& section, const std::string& entry, const std::string& value) {
   WriteStr(section, entry, Utf8Truncate(value, 1));
 }
 
@@ -217,8 +204,7 @@ void TIniEditor::LoadSection(const std::string& section, TStringList& entries) c
 void TIniEditor::ReadValues(const std::string& section, TStringList& values) const {
   values.clear();
   if (FFileName.empty()) return;
-  for (auto& entry : SectionEntries(FFileName, ResolvedPath(), section))
-    values.push_back(std::move(entry.second));
+  for (auto& entry : SectionEntries(FFileName, ResolvedPath(), section)) values.push_back(std::move(entry.second));
 }
 
 void TIniEditor::EraseSection(const std::string& section) {
@@ -266,12 +252,9 @@ void TIniBatch::EraseEntry(const std::string& section, const std::string& entry)
 
 void TIniEditor::EraseEntry(const std::string& section, const std::string& entry) {
   if (section.empty() || entry.empty() || FFileName.empty()) return;
-  EditFile(ResolvedPath(),
-           [&](TIniDocument& document) { return document.EraseKey(section, entry); });
+  EditFile(ResolvedPath(), [&](TIniDocument& document) { return document.EraseKey(section, entry); });
 }
 
-void TIniEditor::InitEntry(const std::string& section, const std::string& entry) {
-  WriteStr(section, entry, "");
-}
+void TIniEditor::InitEntry(const std::string& section, const std::string& entry) { WriteStr(section, entry, ""); }
 
 }  // namespace zarvo

@@ -46,13 +46,11 @@ class TIniSnapshot {
   TIniSnapshot(TIniSnapshot&&) noexcept;
   TIniSnapshot& operator=(TIniSnapshot&&) noexcept;
 
-  std::string ReadStr(const std::string& section, const std::string& entry,
-                      const std::string& defaultValue) const;
+  std::string ReadStr(const std::string& section, const std::string& entry, const std::string& defaultValue) const;
   int32_t ReadInt(const std::string& section, const std::string& entry, int32_t defaultValue) const;
   bool ReadBool(const std::string& section, const std::string& entry, bool defaultValue) const;
   double ReadReal(const std::string& section, const std::string& entry, double defaultValue) const;
-  std::string ReadChar(const std::string& section, const std::string& entry,
-                       const std::string& defaultValue) const;
+  std::string ReadChar(const std::string& section, const std::string& entry, const std::string& defaultValue) const;
 
  private:
   friend class TIniEditor;
@@ -80,8 +78,7 @@ class TIniEditor {
   // The file as it is now, read once; the keyed readers below each read it afresh.
   TIniSnapshot Snapshot() const;
 
-  std::string ReadStr(const std::string& section, const std::string& entry,
-                      const std::string& defaultValue) const;
+  std::string ReadStr(const std::string& section, const std::string& entry, const std::string& defaultValue) const;
   void WriteStr(const std::string& section, const std::string& entry, const std::string& value);
   int32_t ReadInt(const std::string& section, const std::string& entry, int32_t defaultValue) const;
   void WriteInt(const std::string& section, const std::string& entry, int32_t value);
@@ -90,8 +87,7 @@ class TIniEditor {
   double ReadReal(const std::string& section, const std::string& entry, double defaultValue) const;
   void WriteReal(const std::string& section, const std::string& entry, double value);
   // One character, as a UTF-8 string of one code point.
-  std::string ReadChar(const std::string& section, const std::string& entry,
-                       const std::string& defaultValue) const;
+  std::string ReadChar(const std::string& section, const std::string& entry, const std::string& defaultValue) const;
   void WriteChar(const std::string& section, const std::string& entry, const std::string& value);
 
   // List readers: they use the file name exactly as stored (no base folder, no ".INI").

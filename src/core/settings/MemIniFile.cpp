@@ -9,8 +9,7 @@
 
 namespace zarvo {
 
-TMemIniFile::TMemIniFile(std::string fileName)
-    : FFileName(std::move(fileName)), FFormat(NewFileFormat()) {
+TMemIniFile::TMemIniFile(std::string fileName) : FFileName(std::move(fileName)), FFormat(NewFileFormat()) {
   std::optional<std::string> bytes = ReadWholeFile(NativePath(FFileName));
   if (!bytes) return;
   std::optional<TDecodedText> decoded = DecodeText(std::move(*bytes));
@@ -32,13 +31,11 @@ TMemIniFile::TMemIniFile(std::string fileName)
     if (equals == std::string_view::npos || equals == 0 || body.front() == ';')
       lines.push_back({"", std::string(line)});
     else
-      lines.push_back({std::string(Trim(body.substr(0, equals))),
-                       std::string(Trim(body.substr(equals + 1)))});
+      lines.push_back({std::string(Trim(body.substr(0, equals))), std::string(Trim(body.substr(equals + 1)))});
   }
 }
 
-std::optional<std::string_view> TMemIniFile::Find(std::string_view section,
-                                                  std::string_view key) const {
+std::optional<std::string_view> TMemIniFile::Find(std::string_view section, std::string_view key) const {
   for (const TSection& s : FSections) {
     if (!EqualsNoCase(s.name, section)) continue;
     for (const TLine& line : s.lines)
@@ -52,27 +49,24 @@ std::string TMemIniFile::ReadString(std::string_view section, std::string_view k
   return std::string(Find(section, key).value_or(defaultValue));
 }
 
-int TMemIniFile::ReadInteger(std::string_view section, std::string_view key,
-                             int defaultValue) const {
+int TMemIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
   const std::optional<std::string_view> text = Find(section, key);
   if (!text) return defaultValue;
   return ParseInt32(*text).value_or(defaultValue);
 }
 
-void TMemIniFile::WriteString(std::string_view section, std::string_view key,
-                              std::string_view rawValue) {
+void TMemIniFile::WriteString(std::string_view section, std::string_view key, std::string_view rawValue) {
   // A name that could not be read back is refused; a line break in the value would end
   // the entry early and put the rest on a line of its own, so it becomes a space.
-  const auto holdsBreak = [](std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
-  };
+  const auto holdsBreak = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
   section = Trim(section);
   key = Trim(key);
   if (section.empty() || key.empty() || holdsBreak(section) || holdsBreak(key) ||
       key.find('=') != std::string_view::npos || key.front() == '[' || key.front() == ';')
     return;
   std::string value(rawValue);
-  std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
 
   TSection* target = nullptr;
   for (TSection& s : FSections) {
@@ -88,8 +82,7 @@ void TMemIniFile::WriteString(std::string_view section, std::string_view key,
   // A new key goes after the section's last entry, before the blank lines that part it
   // from the next section.
   auto at = target->lines.end();
-  while (at != target->lines.begin() && (at - 1)->key.empty() && Trim((at - 1)->value).empty())
-    --at;
+  while (at != target->lines.begin() && (at - 1)->key.empty() && Trim((at - 1)->value).empty()) --at;
   target->lines.insert(at, TLine{std::string(key), std::move(value)});
 }
 

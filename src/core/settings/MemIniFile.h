@@ -19,8 +19,7 @@ class TMemIniFile {
   // A missing or unreadable file gives an empty document.
   explicit TMemIniFile(std::string fileName);
 
-  std::string ReadString(std::string_view section, std::string_view key,
-                         std::string_view defaultValue) const;
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
   // The value as a whole decimal number; the default when missing or not a number.
   int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
 

@@ -11,8 +11,12 @@ namespace zarvo {
 namespace {
 
 int32_t Wrap32(int64_t value) { return static_cast<int32_t>(value); }
-int32_t Mul32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
-int32_t Add32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+int32_t Mul32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+int32_t Add32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
 
 bool IsEnumeration(TVarType type) { return type == dtBitSet8 || type == dtBitSet16 || type == dtEnum; }
 
@@ -104,8 +108,7 @@ void MemoryClause(TSymbolCursor& c, tTypDesc kind, tSymbDef& r) {
       r.vVarLoc = lcImm;
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -326,7 +329,7 @@ bool NamesEnumeration(tTypDesc kind) {
 bool ParseDeclaration(TReadContext& ctx, int32_t& index, tTypDesc kind, pSymbDef record) {
   tSymbDef& r = *record;
   TSymbolCursor c{ctx.Line(index)};
-  TSymbolCursor further;  // the element or member line, when the declaration has one
+  TSymbolCursor further;     // the element or member line, when the declaration has one
   TSymbolCursor* last = &c;  // the line that carries the trailing line number
   auto nextLine = [&]() -> TSymbolCursor& {
     further = {ctx.Line(++index)};
@@ -341,12 +344,8 @@ bool ParseDeclaration(TReadContext& ctx, int32_t& index, tTypDesc kind, pSymbDef
   r.vVarMode = DefaultVarMode(r.vVarType);
   bool resolved = true;
   switch (r.vVarType) {
-    case dtNone:
-      resolved = UserType(ctx, c, typeName, index, kind, r);
-      break;
-    case dtPointer:
-      resolved = Pointer(ctx, c, index, kind, r);
-      break;
+    case dtNone: resolved = UserType(ctx, c, typeName, index, kind, r); break;
+    case dtPointer: resolved = Pointer(ctx, c, index, kind, r); break;
     case dtArray:
       MemoryClause(c, kind, r);
       ArrayElement(ctx, nextLine(), kind, r);
@@ -382,9 +381,7 @@ bool ParseDeclaration(TReadContext& ctx, int32_t& index, tTypDesc kind, pSymbDef
       FileElement(ctx, c, kind, r);
       MemoryClause(c, kind, r);
       break;
-    default:
-      MemoryClause(c, kind, r);
-      break;
+    default: MemoryClause(c, kind, r); break;
   }
   if (r.vLine < 1) {
     r.vLine = 1;

@@ -31,9 +31,7 @@ bool AddExport(TReadContext& ctx, pSymbDef r) {
   return AddTo(ctx, unit.expDict.get(), &unit.expList, r);
 }
 
-bool AddLocal(TReadContext& ctx, pSymbDef r) {
-  return ctx.T && AddTo(ctx, ctx.T->varDict.get(), &ctx.T->varList, r);
-}
+bool AddLocal(TReadContext& ctx, pSymbDef r) { return ctx.T && AddTo(ctx, ctx.T->varDict.get(), &ctx.T->varList, r); }
 
 [[noreturn]] void Refused(const TIdentDict* dict, const tSymbDef& r) {
   throw ESymbolTableError(dict ? "Duplicate identifier \"" + r.vName + "\""

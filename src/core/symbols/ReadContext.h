@@ -14,13 +14,13 @@ namespace zarvo {
 
 // A declaration whose type was not declared yet, retried after every TYPE record.
 struct tPendingType {
-  int32_t PendUnit;   // DictArr index current when it was made
-  int32_t PendLine;   // its line
+  int32_t PendUnit;  // DictArr index current when it was made
+  int32_t PendLine;  // its line
   tTypDesc PendKind;
   pSymbDef PendSymbol;
   bool PendResolved;
-  std::string Target;     // the type name it waits for
-  uint32_t RetriesBefore; // retry runs made before it
+  std::string Target;      // the type name it waits for
+  uint32_t RetriesBefore;  // retry runs made before it
 };
 inline constexpr std::size_t kMaxPendingTypes = 1001;
 // Records inside records, at most this deep: each level costs stack.
@@ -49,7 +49,7 @@ struct TReadContext {
   TDict* T = nullptr;         // current table
   int32_t f = 0;              // current source file
   tFileType kind = ftMain;
-  std::string lastFile;       // name of the last FILE record
+  std::string lastFile;  // name of the last FILE record
   std::vector<tPendingType> PendingTypes;
   // A retry parses only the entries that are new or wait for a name added since the last
   // one: any other entry would fail as before.

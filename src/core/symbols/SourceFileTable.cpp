@@ -11,8 +11,7 @@ void tFileDesc::AddLine(int32_t line, int32_t code) {
   if (fLineIdx < kMaxLineIndex) ++fLineIdx;
 }
 
-int32_t FindOrAddFile(tFileNameArr& files, int32_t& fileNum, std::string_view name,
-                      tFileType& kind, int32_t& unit) {
+int32_t FindOrAddFile(tFileNameArr& files, int32_t& fileNum, std::string_view name, tFileType& kind, int32_t& unit) {
   name = Trim(name);
   for (int32_t i = 1; i <= fileNum; ++i) {
     if (EqualsNoCase(files[i].fName, name)) {

@@ -23,8 +23,8 @@ struct tFileDesc {
   std::string fName;  // trimmed, as written in the symbol file
   tFileType FileTyp = ftMain;
   std::vector<std::string> StrList;
-  int32_t UnitIdx = 0;   // DictArr index of the unit the file belongs to
-  int32_t fLineIdx = 0;  // used line entries
+  int32_t UnitIdx = 0;              // DictArr index of the unit the file belongs to
+  int32_t fLineIdx = 0;             // used line entries
   std::vector<tLineDesc> fLineArr;  // grows with the records, at most kMaxLineIndex + 1
 
   void AddLine(int32_t line, int32_t code);
@@ -36,7 +36,6 @@ using tFileNameArr = std::array<tFileDesc, kMaxSourceFiles + 1>;
 // The index of the file (letter case ignored); a file already known hands back its kind
 // and unit. A new file is stored with the given kind (its unit is set by the UNIT record
 // that follows). 0, with nothing stored, when all kMaxSourceFiles entries are taken.
-int32_t FindOrAddFile(tFileNameArr& files, int32_t& fileNum, std::string_view name,
-                      tFileType& kind, int32_t& unit);
+int32_t FindOrAddFile(tFileNameArr& files, int32_t& fileNum, std::string_view name, tFileType& kind, int32_t& unit);
 
 }  // namespace zarvo

@@ -56,8 +56,7 @@ pSymbDef CopyFor(TSymbolArena& arena, const tSymbDef& source, TVarLoc location, 
 // copies. Work is kept on a list rather than the call stack, so deep nesting is safe.
 class TCloner {
  public:
-  TCloner(TSymbolArena& arena, TVarLoc location, tTypDesc kind)
-      : FArena(arena), FLocation(location), FKind(kind) {}
+  TCloner(TSymbolArena& arena, TVarLoc location, tTypDesc kind) : FArena(arena), FLocation(location), FKind(kind) {}
 
   pSymbDef Record(const tSymbDef* source) {
     if (!source) return nullptr;
@@ -102,9 +101,7 @@ class TCloner {
   std::vector<pSymbDef> FToLink;
 };
 
-bool HasLinks(const tSymbDef& record) {
-  return record.vSymbDef || record.vArrDef.aSymbDef || record.vSubDef;
-}
+bool HasLinks(const tSymbDef& record) { return record.vSymbDef || record.vArrDef.aSymbDef || record.vSubDef; }
 
 }  // namespace
 

@@ -6,12 +6,8 @@ namespace zarvo {
 
 namespace {
 constexpr std::array<std::string_view, static_cast<std::size_t>(TSymbolLimit::Count)> kLimitTexts = {
-    "max 100 Units possible!",
-    "max 33 Flash entries possible!",
-    "max 1001 pending Types possible!",
-    "max 128 Record members possible!",
-    "max 129 Locals possible!",
-    "Records nested too deeply!",
+    "max 100 Units possible!",          "max 33 Flash entries possible!", "max 1001 pending Types possible!",
+    "max 128 Record members possible!", "max 129 Locals possible!",       "Records nested too deeply!",
 };
 }  // namespace
 

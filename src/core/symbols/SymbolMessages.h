@@ -23,8 +23,7 @@ enum class TSymbolLimit { Units, FlashEntries, PendingTypes, RecordMembers, Loca
 
 class TSymbolMessages {
  public:
-  TSymbolMessages(TSymbolLoadHost& host, std::string projName)
-      : FHost(host), FProjName(std::move(projName)) {}
+  TSymbolMessages(TSymbolLoadHost& host, std::string projName) : FHost(host), FProjName(std::move(projName)) {}
 
   // The file is unusable ("recompile project!"): beep, and the box unless the main window
   // is being shown; OnlyWhenVisible also holds it back while the window is hidden.

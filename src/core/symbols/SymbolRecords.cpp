@@ -50,11 +50,11 @@ constexpr std::array<TVarTypeInfo, kVarTypeCount> kVarTypes = {{
 }};
 
 constexpr std::array<std::string_view, lcImm + 1> kVarLocNames = {
-    "???", "Register", "Ports", "iData", "Global RAM", "xData", "EEPROM",
-    "Local", "Local VAR^", "User Data", "BANK# ", "ROM", "imm"};
+    "???",   "Register",   "Ports",     "iData",  "Global RAM", "xData", "EEPROM",
+    "Local", "Local VAR^", "User Data", "BANK# ", "ROM",        "imm"};
 
-constexpr std::array<std::string_view, mtNone + 1> kVarModeNames = {
-    "hex", "dec", "chr", "bin", "bool", "enum", "flt", "str", "array", "record", "file", ""};
+constexpr std::array<std::string_view, mtNone + 1> kVarModeNames = {"hex", "dec", "chr",   "bin",    "bool", "enum",
+                                                                    "flt", "str", "array", "record", "file", ""};
 
 const TVarTypeInfo& InfoOf(TVarType type) { return kVarTypes[type < kVarTypeCount ? type : dtNone]; }
 

@@ -11,26 +11,89 @@
 namespace zarvo {
 
 enum TVarType : uint8_t {
-  dtNone, dtByte, dtChar, dtBoolean, dtInteger, dtWord, dtPointer, dtLongInt, dtLongWord,
-  dtFloat, dtWord64, dtInt64, dtFix64, dtDouble, dtArray, dtString, dtBitSet8, dtBitSet16,
-  dtEnum, dtRecord, dtDevLock, dtSema, dtPipe, dtFile, dtBit8, dtBit16, dtProc, dtFunc,
-  dtProcess, dtTask, dtSysTimer8, dtSysTimer, dtSysTimer32, dtPtrRef, dtInt8,
+  dtNone,
+  dtByte,
+  dtChar,
+  dtBoolean,
+  dtInteger,
+  dtWord,
+  dtPointer,
+  dtLongInt,
+  dtLongWord,
+  dtFloat,
+  dtWord64,
+  dtInt64,
+  dtFix64,
+  dtDouble,
+  dtArray,
+  dtString,
+  dtBitSet8,
+  dtBitSet16,
+  dtEnum,
+  dtRecord,
+  dtDevLock,
+  dtSema,
+  dtPipe,
+  dtFile,
+  dtBit8,
+  dtBit16,
+  dtProc,
+  dtFunc,
+  dtProcess,
+  dtTask,
+  dtSysTimer8,
+  dtSysTimer,
+  dtSysTimer32,
+  dtPtrRef,
+  dtInt8,
 };
 inline constexpr int kVarTypeCount = dtInt8 + 1;
 
 enum TVarLoc : uint8_t {
-  lcNone, lcDData, lcPData, lcIData, lcGData, lcXData, lcEEprom, lcLData, lcLDataPtr,
-  lcUData, lcBData, lcRom, lcImm,
+  lcNone,
+  lcDData,
+  lcPData,
+  lcIData,
+  lcGData,
+  lcXData,
+  lcEEprom,
+  lcLData,
+  lcLDataPtr,
+  lcUData,
+  lcBData,
+  lcRom,
+  lcImm,
 };
 
 enum TVarMode : uint8_t {
-  mtHex, mtDec, mtChar, mtBinary, mtBool, mtEnum, mtFloat, mtString, mtArray, mtRecord,
-  mtFile, mtNone,
+  mtHex,
+  mtDec,
+  mtChar,
+  mtBinary,
+  mtBool,
+  mtEnum,
+  mtFloat,
+  mtString,
+  mtArray,
+  mtRecord,
+  mtFile,
+  mtNone,
 };
 
 enum tTypDesc : uint8_t {
-  tdType, tdVar, tdConst, tdImm, tdEEprom, tdLocalV, tdLocalP, tdLocalT, tdLocalC, tdProc,
-  tdFunc, tdProcess, tdBData,
+  tdType,
+  tdVar,
+  tdConst,
+  tdImm,
+  tdEEprom,
+  tdLocalV,
+  tdLocalP,
+  tdLocalT,
+  tdLocalC,
+  tdProc,
+  tdFunc,
+  tdProcess,
+  tdBData,
 };
 
 struct tSymbDef;
@@ -56,8 +119,8 @@ inline constexpr int kMaxSubDefEntries = 129;
 struct tArrDef {
   std::array<std::string, 4> aString;  // "[first..last]" per present dimension
   pEnumDef aEnum = nullptr;
-  int32_t aBytes = 0;    // total size
-  int32_t aMembers = 0;  // total element count
+  int32_t aBytes = 0;           // total size
+  int32_t aMembers = 0;         // total element count
   pSymbDef aSymbDef = nullptr;  // the element
   // Per dimension the first index and the element count; a count of 0: no dimension.
   int32_t aLevS1 = 0, aLevE1 = 0, aLevS2 = 0, aLevE2 = 0;
@@ -76,8 +139,8 @@ struct tSymbDef {
   int64_t vAdr = 0;  // address, immediate value, or a routine's word address
   int32_t vBytes = 0;
   int32_t vPipeCnt = 0;
-  int64_t vValue = 0;    // a routine's word address
-  std::string vString;   // routine named by a constant pointer to a routine
+  int64_t vValue = 0;   // a routine's word address
+  std::string vString;  // routine named by a constant pointer to a routine
   bool vWatch = false;
   pSymbDef vSymbDef = nullptr;  // a pointer's target type, copied
   pSymbDef vPtrRef = nullptr;   // set by the symbol trees

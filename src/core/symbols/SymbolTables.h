@@ -50,9 +50,9 @@ struct TSlotSymbols {
   bool BootApp = false;   // the ROM starts above 0
   int32_t ROMCONST = 0;   // start of the ROM constants
   std::array<TDict, kMaxUnits + 1> DictArr;
-  TSymbolArena Garbage;   // owns every record of the tables
+  TSymbolArena Garbage;  // owns every record of the tables
   int32_t UnitIndex = 0;
-  std::string UnitName;   // unit given to identifiers while reading
+  std::string UnitName;  // unit given to identifiers while reading
   tFileNameArr FileNameArr;
   int32_t FileNum = 0;
 };

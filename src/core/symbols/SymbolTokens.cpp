@@ -24,8 +24,8 @@ bool EndsNumber(char c) { return IsBlank(c) || c == ',' || c == ';' || c == '|';
 bool EndsSymWord(char c) { return EndsName(c) || c == '.'; }
 
 // Words that may stand before a number and are passed over.
-constexpr std::array<std::string_view, 8> kSizeWords = {
-    "BYTE", "CHAR", "WORD", "INTEGER", "INT8", "LONGINT", "LONGWORD", "WORD64"};
+constexpr std::array<std::string_view, 8> kSizeWords = {"BYTE", "CHAR",    "WORD",     "INTEGER",
+                                                        "INT8", "LONGINT", "LONGWORD", "WORD64"};
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
 
@@ -40,15 +40,18 @@ std::string_view NameAfterKeyword(TSymbolCursor& c) {
 std::string_view NextWord(TSymbolCursor& c) { return Read(c, IsBlank, EndsName); }
 
 std::string_view Word(TSymbolCursor& c) {
-  return Read(c, [](char ch) { return IsBlank(ch) || ch == ',' || ch == ';' || ch == '='; }, EndsName);
+  return Read(
+      c, [](char ch) { return IsBlank(ch) || ch == ',' || ch == ';' || ch == '='; }, EndsName);
 }
 
 std::string_view TypeKeyword(TSymbolCursor& c) {
-  return Read(c, [](char ch) { return IsBlank(ch) || ch == ','; }, EndsName);
+  return Read(
+      c, [](char ch) { return IsBlank(ch) || ch == ','; }, EndsName);
 }
 
 std::string_view NumberToken(TSymbolCursor& c) {
-  return Read(c, [](char ch) { return IsBlank(ch) || ch == ',' || ch == '=' || ch == '|'; }, EndsNumber);
+  return Read(
+      c, [](char ch) { return IsBlank(ch) || ch == ',' || ch == '=' || ch == '|'; }, EndsNumber);
 }
 
 int64_t ReadNumber(TSymbolCursor& c) {
@@ -90,8 +93,7 @@ TArgument Argument(std::string_view line, int n) {
     while (c.pos < line.size() && IsBlank(line[c.pos])) ++c.pos;
     while (c.pos < line.size() && !IsBlank(line[c.pos])) ++c.pos;
   }
-  const std::string_view text =
-      Read(c, IsBlank, [](char ch) { return IsBlank(ch) || ch == ',' || ch == ';'; });
+  const std::string_view text = Read(c, IsBlank, [](char ch) { return IsBlank(ch) || ch == ',' || ch == ';'; });
   return {text, NumberValue32(text)};
 }
 

@@ -16,8 +16,7 @@ namespace {
 // "$" and at least width upper-case digits of the value's bits.
 std::string Hex(int64_t value, int width) {
   char buffer[24];
-  std::snprintf(buffer, sizeof buffer, "$%0*llX", width,
-                static_cast<unsigned long long>(static_cast<uint64_t>(value)));
+  std::snprintf(buffer, sizeof buffer, "$%0*llX", width, static_cast<unsigned long long>(static_cast<uint64_t>(value)));
   return buffer;
 }
 
@@ -49,8 +48,7 @@ std::string SingleText(float single) {
   const double value = single;
   if (!std::isfinite(value) || value == 0) return FormatReal(value);
   char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                 kDigits - 1).ptr;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kDigits - 1).ptr;
   const char* e = std::find(buffer, end, 'e');
   int exponent = 0;
   std::from_chars(e + 1 + (e[1] == '+'), end, exponent);

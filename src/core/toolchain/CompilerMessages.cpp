@@ -46,8 +46,8 @@ bool HintHidden(std::string_view text, const TMessageFilters& filters) {
   if (!filters.ShowUnused &&
       (Contains(text, " static Var ") || Contains(text, " local Var ") || Contains(text, " Declaration ")))
     return true;
-  return !filters.ShowUnusedP && (Contains(text, " Function ") || Contains(text, " Procedure ") ||
-                                  Contains(text, " Procedure/Function "));
+  return !filters.ShowUnusedP &&
+         (Contains(text, " Function ") || Contains(text, " Procedure ") || Contains(text, " Procedure/Function "));
 }
 
 // A line cut at its byte limit loses a UTF-8 character split by the cut.
@@ -159,11 +159,10 @@ std::string ListRowText(const TCompilerMessage& message) {
   return FileNameOf(message.fName) + " Line: " + std::to_string(message.Line) + "   " + message.ErrStr;
 }
 
-TCheckReport CheckReport(const std::string& caption, int lastError, int warnings, bool showWarnings,
-                         bool errorPopUp) {
+TCheckReport CheckReport(const std::string& caption, int lastError, int warnings, bool showWarnings, bool errorPopUp) {
   if (caption.empty()) return {};
-  if (lastError < 0) return showWarnings ? TCheckReport{TCheckBox::NoErrors, caption + "\r" + "No errors found"}
-                                         : TCheckReport{};
+  if (lastError < 0)
+    return showWarnings ? TCheckReport{TCheckBox::NoErrors, caption + "\r" + "No errors found"} : TCheckReport{};
   if (!errorPopUp) return {};
   const std::string count = std::to_string(lastError + 1);
   if (warnings == lastError)

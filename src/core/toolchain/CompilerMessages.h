@@ -56,12 +56,12 @@ enum class TMessageKind { Hint, Warning, Error };
 
 // One accepted line of a message file.
 struct TCompilerMessage {
-  std::string fName;    // the text in front of NLeftDelim, trimmed
-  int Line = 0;         // 0-based
-  int Column = 0;       // 0-based
-  std::string ErrStr;   // the message text, leading blank kept
+  std::string fName;   // the text in front of NLeftDelim, trimmed
+  int Line = 0;        // 0-based
+  int Column = 0;      // 0-based
+  std::string ErrStr;  // the message text, leading blank kept
   TMessageKind kind = TMessageKind::Error;
-  bool pcu = false;     // about a precompiled unit: listed, never marked in an editor
+  bool pcu = false;  // about a precompiled unit: listed, never marked in an editor
   bool soft() const { return kind != TMessageKind::Error; }
   // Counted in the project's Warnings: the text holds "Warning:" anywhere.
   bool countsAsWarning() const { return ErrStr.find("Warning:") != std::string::npos; }
@@ -89,7 +89,6 @@ struct TCheckReport {
 };
 // lastError and Warnings as the check left them (-1 when none); errorPopUp is the system
 // option that asks for the boxes about found messages.
-TCheckReport CheckReport(const std::string& caption, int lastError, int warnings, bool showWarnings,
-                         bool errorPopUp);
+TCheckReport CheckReport(const std::string& caption, int lastError, int warnings, bool showWarnings, bool errorPopUp);
 
 }  // namespace zarvo

@@ -71,16 +71,12 @@ std::string NormalisedCommand(const std::string& text, const std::string& homePa
 
 std::string RowText(const std::string& text, TRowRule rule, const std::string& homePath) {
   switch (rule) {
-    case TRowRule::Marker:
-      return HasMarker(text) ? ResolveHomeRelative(text, homePath) : text;
+    case TRowRule::Marker: return HasMarker(text) ? ResolveHomeRelative(text, homePath) : text;
     case TRowRule::MarkerOrDots:
       return HasMarker(text) || text.starts_with("..") ? ResolveHomeRelative(text, homePath) : text;
-    case TRowRule::Always:
-      return ResolveHomeRelative(text, homePath);
-    case TRowRule::Language:
-      return text.empty() || text[0] == '"' ? text : ResolveHomeRelative(text, homePath);
-    case TRowRule::Unchanged:
-      break;
+    case TRowRule::Always: return ResolveHomeRelative(text, homePath);
+    case TRowRule::Language: return text.empty() || text[0] == '"' ? text : ResolveHomeRelative(text, homePath);
+    case TRowRule::Unchanged: break;
   }
   return text;
 }
@@ -158,8 +154,7 @@ TControlValues ReadControl(const TIniEditor& controlIni, const std::string& home
   values.AppCHMfile = help.AppCHMfile;
   values.CHMhelp = help.CHMhelp;
   for (const TDocument& document : Documents())
-    values.DOCs[document.key] =
-        controlIni.ReadStr(kDocsSection, document.key, DefaultDocumentPath(homePath, document));
+    values.DOCs[document.key] = controlIni.ReadStr(kDocsSection, document.key, DefaultDocumentPath(homePath, document));
   values.Language = controlIni.ReadStr(kDiverse, "Language", "");
   values.errorDelimiters = ReadDelimiters(controlIni, TErrorDelimiters{});
   values.commentDelimiters = ReadCommentDelimiters(controlIni);

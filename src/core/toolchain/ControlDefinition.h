@@ -16,7 +16,16 @@ namespace zarvo {
 
 // The tool roles, in their fixed order; a chain digit d stands for the role d - 1.
 enum class TTools : uint8_t {
-  Make, Compiler, MakeOpt, PostProc, Simulator, Debugger, Assemble, OptimiserF, Optimiser, RomSim
+  Make,
+  Compiler,
+  MakeOpt,
+  PostProc,
+  Simulator,
+  Debugger,
+  Assemble,
+  OptimiserF,
+  Optimiser,
+  RomSim
 };
 inline constexpr std::size_t kToolCount = 10;
 
@@ -43,9 +52,7 @@ struct ToolRec {
 using TToolTable = std::array<ToolRec, kToolCount>;
 
 inline ToolRec& ToolOf(TToolTable& tools, TTools tool) { return tools[static_cast<std::size_t>(tool)]; }
-inline const ToolRec& ToolOf(const TToolTable& tools, TTools tool) {
-  return tools[static_cast<std::size_t>(tool)];
-}
+inline const ToolRec& ToolOf(const TToolTable& tools, TTools tool) { return tools[static_cast<std::size_t>(tool)]; }
 
 inline constexpr const char* kControlsSection = "Controls";
 // The control file's "Diverse" section shares kDiverse with the IDE configuration.
@@ -86,7 +93,7 @@ struct TControlValues {
   std::string AppHelpFile;
   std::string AppCHMfile;
   bool CHMhelp = false;
-  std::string Language;    // for example "VOZeza.pas"
+  std::string Language;  // for example "VOZeza.pas"
   TErrorDelimiters errorDelimiters;
   TCommentDelimiters commentDelimiters;
   std::map<std::string, std::string> DOCs;  // "DOCs" key (DocuTrabo, ...) -> path
@@ -101,9 +108,7 @@ TControlValues ReadControl(const TIniEditor& controlIni, const std::string& home
 // HelpFile, Template, AppWiz and DOSpath.
 inline constexpr std::size_t kControlRowCount = 16;
 using TControlRows = std::array<std::string, kControlRowCount>;
-enum TControlRow : std::size_t {
-  crLanguage = 10, crErrorFile, crHelpFile, crTemplate, crAppWiz, crDOSpath
-};
+enum TControlRow : std::size_t { crLanguage = 10, crErrorFile, crHelpFile, crTemplate, crAppWiz, crDOSpath };
 
 // What the administration dialog edits.
 struct TControlDialogValues {

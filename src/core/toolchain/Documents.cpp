@@ -24,8 +24,6 @@ std::string DefaultDocumentPath(const std::string& homePath, const TDocument& do
   return homePath + ".." + kPathSeparator + "DOCs" + kPathSeparator + document.defaultFile;
 }
 
-bool IsReleaseNotes(const TDocument& document) {
-  return std::string_view(document.key) == "ReleaseNews";
-}
+bool IsReleaseNotes(const TDocument& document) { return std::string_view(document.key) == "ReleaseNews"; }
 
 }  // namespace zarvo

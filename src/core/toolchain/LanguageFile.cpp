@@ -94,9 +94,8 @@ void TLanguageList::Store(std::string_view word, int32_t attribute) {
 }
 
 void TLanguageList::Remove(std::string_view word) {
-  std::erase_if(FLines, [&](const std::string& line) {
-    return EqualsNoCase(ParseLanguageLine(line).word, Trim(word));
-  });
+  std::erase_if(FLines,
+                [&](const std::string& line) { return EqualsNoCase(ParseLanguageLine(line).word, Trim(word)); });
 }
 
 void TDictionary::LoadFile(const std::string& fileName) {

@@ -14,7 +14,7 @@ namespace zarvo::standin {
 inline constexpr int64_t kMaxCodeAddress = int64_t{1} << 32;
 
 struct TAssembly {
-  std::map<int64_t, uint16_t> words;  // byte address -> word
+  std::map<int64_t, uint16_t> words;                // byte address -> word
   std::vector<std::pair<int, std::string>> faults;  // listing line, what is wrong
 };
 

@@ -16,9 +16,9 @@ enum class TOp { Nop, Ret, Reti, Call, Jmp, Rjmp, Lds, Sts, Ldd, Std, Ldi, Out }
 struct TInstr {
   TOp op = TOp::Nop;
   int reg = 24;
-  int64_t k = 0;        // address, constant or displacement
-  int target = -1;      // Call, Jmp, Rjmp to a routine: its declaration
-  std::string symbol;   // how the operand is written
+  int64_t k = 0;       // address, constant or displacement
+  int target = -1;     // Call, Jmp, Rjmp to a routine: its declaration
+  std::string symbol;  // how the operand is written
   static TInstr Plain(TOp op) {
     TInstr in;
     in.op = op;
@@ -94,9 +94,7 @@ class TLayouter {
   }
 
   void Piece(TPiece::Kind kind, std::string text = {}) { FPieces.push_back({kind, std::move(text), {}, {}, {}, 0}); }
-  void Instr(TInstr instr) {
-    FPieces.push_back({TPiece::Kind::Instr, {}, std::move(instr), {}, {}, 0});
-  }
+  void Instr(TInstr instr) { FPieces.push_back({TPiece::Kind::Instr, {}, std::move(instr), {}, {}, 0}); }
 
   std::string SourceText(const TSourcePos& pos) const {
     const TSourceFile& f = FComp.sources.File(pos.file);
@@ -112,8 +110,8 @@ class TLayouter {
   // The instructions of one source line, from the names it mentions.
   void CodeLine(const TCodeLine& line, int module, int routine) {
     TPiece source{TPiece::Kind::Source, {}, {}, {line.pos, module, routine, 0, 0}, {}, 0};
-    source.text = "; " + FileNameOf(FComp.sources.File(line.pos.file).path) + " " + std::to_string(line.pos.line) + ": " +
-                  SourceText(line.pos);
+    source.text = "; " + FileNameOf(FComp.sources.File(line.pos.file).path) + " " + std::to_string(line.pos.line) +
+                  ": " + SourceText(line.pos);
     const std::size_t before = FPieces.size();
     FPieces.push_back(std::move(source));
     std::optional<TInstr> store;
@@ -126,7 +124,12 @@ class TLayouter {
       const TDecl& d = Decl(index);
       TInstr instr;
       if (target->member >= 0) {
-        instr = {TOp::Ldi, 24, FComp.model.types[static_cast<std::size_t>(d.type)].members[static_cast<std::size_t>(target->member)].value & 0xFF, -1, line.refs[i]};
+        instr = {TOp::Ldi, 24,
+                 FComp.model.types[static_cast<std::size_t>(d.type)]
+                         .members[static_cast<std::size_t>(target->member)]
+                         .value &
+                     0xFF,
+                 -1, line.refs[i]};
       } else if (IsRoutine(d.kind)) {
         const int body = d.definition >= 0 ? d.definition : index;
         if (!Kept(body)) continue;
@@ -134,7 +137,8 @@ class TLayouter {
       } else if (d.kind == TDeclKind::Var && d.owner < 0) {
         instr = {TOp::Lds, 24, d.address, -1, d.name};
       } else if (d.kind == TDeclKind::Var || d.kind == TDeclKind::Param || d.kind == TDeclKind::VarParam) {
-        instr = {TOp::Ldd, 24, std::min<int64_t>(d.address, 63), -1, "Y+" + std::to_string(std::min<int64_t>(d.address, 63))};
+        instr = {TOp::Ldd, 24, std::min<int64_t>(d.address, 63), -1,
+                 "Y+" + std::to_string(std::min<int64_t>(d.address, 63))};
       } else if (d.kind == TDeclKind::Const && d.value.kind != TConstValue::Kind::None && !d.romConst) {
         instr = {TOp::Ldi, 24, d.value.i & 0xFF, -1, d.name};
       } else {
@@ -146,15 +150,19 @@ class TLayouter {
         continue;
       }
       // Arguments are loaded before the calls that take them.
-      if (instr.op == TOp::Call) calls.push_back(instr);
-      else Instr(instr);
+      if (instr.op == TOp::Call)
+        calls.push_back(instr);
+      else
+        Instr(instr);
       ++emitted;
     }
     for (const TInstr& call : calls) Instr(call);
     if (store) Instr(*store);
     if (line.jumps) Instr({TOp::Rjmp, 0, 0, routine >= 0 ? routine : -3, routine >= 0 ? Decl(routine).name : "Main"});
-    if (FPieces.size() == before + 1 && !line.assigns) FPieces.pop_back();  // nothing made: no code line
-    else if (FPieces.size() == before + 1) Instr({TOp::Ldi, 24, 0, -1, "$00"});
+    if (FPieces.size() == before + 1 && !line.assigns)
+      FPieces.pop_back();  // nothing made: no code line
+    else if (FPieces.size() == before + 1)
+      Instr({TOp::Ldi, 24, 0, -1, "$00"});
   }
 
   void RoutineCode(int index) {
@@ -175,8 +183,10 @@ class TLayouter {
 
   void BuildPieces(int vectorWords) {
     const std::string cpu = FComp.device ? FComp.device->name : "AVR";
-    const TModule* program = FComp.model.program >= 0 ? &FComp.model.modules[static_cast<std::size_t>(FComp.model.program)] : nullptr;
-    Piece(TPiece::Kind::Blank, "; zarvo-standin listing of " + (program ? program->name : std::string("?")) + " for " + cpu);
+    const TModule* program =
+        FComp.model.program >= 0 ? &FComp.model.modules[static_cast<std::size_t>(FComp.model.program)] : nullptr;
+    Piece(TPiece::Kind::Blank,
+          "; zarvo-standin listing of " + (program ? program->name : std::string("?")) + " for " + cpu);
     Piece(TPiece::Kind::Blank, "; made by the stand-in toolchain: real instructions, not a translation of the program");
     Piece(TPiece::Kind::Blank, "        .DEVICE " + cpu);
     Piece(TPiece::Kind::Blank, "        .CSEG");
@@ -187,11 +197,14 @@ class TLayouter {
       int handler = -1;
       for (std::size_t i = 0; i < FComp.model.decls.size() && v > 0; ++i) {
         const TDecl& d = FComp.model.decls[i];
-        if (d.kind == TDeclKind::Interrupt && d.hasBody && EqualsNoCase(d.name, vectors[v])) handler = static_cast<int>(i);
+        if (d.kind == TDeclKind::Interrupt && d.hasBody && EqualsNoCase(d.name, vectors[v]))
+          handler = static_cast<int>(i);
       }
       const TOp jump = vectorWords == 2 ? TOp::Jmp : TOp::Rjmp;
-      if (v == 0) Instr({jump, 0, 0, -2, "Init"});
-      else if (handler >= 0) Instr({jump, 0, 0, handler, Decl(handler).name});
+      if (v == 0)
+        Instr({jump, 0, 0, -2, "Init"});
+      else if (handler >= 0)
+        Instr({jump, 0, 0, handler, Decl(handler).name});
       else {
         Instr(TInstr::Plain(TOp::Reti));
         if (vectorWords == 2) Instr(TInstr::Plain(TOp::Nop));
@@ -219,14 +232,18 @@ class TLayouter {
       for (int index : module.implDecls) {
         const TDecl& d = Decl(index);
         if (!IsRoutine(d.kind) || !d.hasBody) continue;
-        if (Kept(index)) RoutineCode(index);
-        else FLayout.removed.push_back(index);
+        if (Kept(index))
+          RoutineCode(index);
+        else
+          FLayout.removed.push_back(index);
       }
     }
     for (int index : FComp.model.systemDecls) {
       if (!IsRoutine(Decl(index).kind)) continue;
-      if (Kept(index)) RoutineCode(index);
-      else FLayout.removed.push_back(index);
+      if (Kept(index))
+        RoutineCode(index);
+      else
+        FLayout.removed.push_back(index);
     }
     FCodeEnd = FPieces.size();
     // Constants kept in flash.
@@ -357,11 +374,16 @@ class TLayouter {
   static std::string Operands(const TInstr& in) {
     const std::string reg = "R" + std::to_string(in.reg);
     switch (in.op) {
-      case TOp::Nop: case TOp::Ret: case TOp::Reti: return {};
-      case TOp::Call: case TOp::Jmp: case TOp::Rjmp: return in.symbol;
+      case TOp::Nop:
+      case TOp::Ret:
+      case TOp::Reti: return {};
+      case TOp::Call:
+      case TOp::Jmp:
+      case TOp::Rjmp: return in.symbol;
       case TOp::Lds: return reg + ", " + in.symbol;
       case TOp::Ldd: return reg + ", " + in.symbol;
-      case TOp::Sts: case TOp::Std: return in.symbol + ", " + reg;
+      case TOp::Sts:
+      case TOp::Std: return in.symbol + ", " + reg;
       case TOp::Ldi: return reg + ", " + (in.symbol.empty() ? Hex(in.k, 2) : in.symbol);
       case TOp::Out: return in.symbol + ", " + reg;
     }
@@ -369,8 +391,10 @@ class TLayouter {
   }
 
   static std::string Padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    else text += ' ';
+    if (text.size() < width)
+      text.append(width - text.size(), ' ');
+    else
+      text += ' ';
     return text;
   }
 
@@ -388,8 +412,8 @@ class TLayouter {
         case TPiece::Kind::Instr: {
           std::string words;
           for (uint16_t w : Words(p.instr, p.address)) words += " " + Hex(w, 4).substr(1);
-          FLayout.listing.push_back(Padded("        " + Padded(Mnemonic(p.instr.op), 6) + Operands(p.instr), 48) + "; " +
-                              Hex(p.address, 4) + ":" + words);
+          FLayout.listing.push_back(Padded("        " + Padded(Mnemonic(p.instr.op), 6) + Operands(p.instr), 48) +
+                                    "; " + Hex(p.address, 4) + ":" + words);
           break;
         }
         case TPiece::Kind::Data: {
@@ -401,7 +425,8 @@ class TLayouter {
               db += (db.empty() ? "" : ", ") + Hex(p.data[j], 2) + ", " + Hex(p.data[j + 1], 2);
               words += " " + Hex(p.data[j] | (p.data[j + 1] << 8), 4).substr(1);
             }
-            FLayout.listing.push_back(Padded("        .DB   " + db, 48) + "; " + Hex(p.address + static_cast<int64_t>(i), 4) + ":" + words);
+            FLayout.listing.push_back(Padded("        .DB   " + db, 48) + "; " +
+                                      Hex(p.address + static_cast<int64_t>(i), 4) + ":" + words);
           }
           break;
         }

@@ -16,21 +16,21 @@ namespace zarvo::standin {
 struct TLineMark {
   TSourcePos pos;
   int module = -1;
-  int routine = -1;    // -1: the statement part of the module
-  int64_t address = 0; // byte address of its first instruction
-  int asmLine = 0;     // 1-based line of its comment line in the listing
+  int routine = -1;     // -1: the statement part of the module
+  int64_t address = 0;  // byte address of its first instruction
+  int asmLine = 0;      // 1-based line of its comment line in the listing
 };
 
 struct TCodeLayout {
-  int64_t ramUsedEnd = 0;         // first RAM byte after the static variables
+  int64_t ramUsedEnd = 0;  // first RAM byte after the static variables
   int64_t vectorTableSize = 0;
-  int64_t codeSize = 0;           // bytes from address 0 to the end of the code
-  int64_t romConstStart = 0;      // flash address of the constants; equals codeSize
+  int64_t codeSize = 0;       // bytes from address 0 to the end of the code
+  int64_t romConstStart = 0;  // flash address of the constants; equals codeSize
   int64_t romConstSize = 0;
   std::vector<std::string> listing;
-  std::vector<TLineMark> marks;   // in listing order
-  std::vector<int> routines;      // routines with code, in listing order
-  std::vector<int> removed;       // routines the optimiser left out
+  std::vector<TLineMark> marks;          // in listing order
+  std::vector<int> routines;             // routines with code, in listing order
+  std::vector<int> removed;              // routines the optimiser left out
   std::vector<int64_t> unoptimisedSize;  // by declaration index: code bytes before optimising
 };
 

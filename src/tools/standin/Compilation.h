@@ -27,8 +27,8 @@ std::string NameKey(std::string_view name);
 
 struct TScopes {
   TNameMap system;
-  std::vector<TNameMap> module;     // per module: everything declared at module level
-  std::vector<TNameMap> interface;  // per module: a unit's interface
+  std::vector<TNameMap> module;               // per module: everything declared at module level
+  std::vector<TNameMap> interface;            // per module: a unit's interface
   std::unordered_map<int, TNameMap> routine;  // per routine: parameters and locals
 };
 

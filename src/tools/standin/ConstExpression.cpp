@@ -78,9 +78,7 @@ class TEvaluator {
 
   bool AtEnd() const { return FPos >= FTokens.size() || !FError.empty(); }
   const TExprToken& Tok() const { return FTokens[FPos]; }
-  bool IsSym(std::string_view s) const {
-    return !AtEnd() && Tok().kind == tkSymbol && Tok().text == s;
-  }
+  bool IsSym(std::string_view s) const { return !AtEnd() && Tok().kind == tkSymbol && Tok().text == s; }
   bool IsWord(std::string_view w) const {
     return !AtEnd() && (Tok().kind == tkReservedWord || Tok().kind == tkIdentifier) && EqualsNoCase(Tok().text, w);
   }
@@ -96,11 +94,16 @@ class TEvaluator {
     TConstValue left = Simple();
     for (;;) {
       std::string op;
-      if (IsPair('<', '>')) op = "<>";
-      else if (IsPair('<', '=')) op = "<=";
-      else if (IsPair('>', '=')) op = ">=";
-      else if (IsSym("=") || IsSym("<") || IsSym(">")) op = std::string(Tok().text);
-      else return left;
+      if (IsPair('<', '>'))
+        op = "<>";
+      else if (IsPair('<', '='))
+        op = "<=";
+      else if (IsPair('>', '='))
+        op = ">=";
+      else if (IsSym("=") || IsSym("<") || IsSym(">"))
+        op = std::string(Tok().text);
+      else
+        return left;
       FPos += op.size();
       const TConstValue right = Simple();
       if (!FError.empty()) return {};
@@ -128,9 +131,12 @@ class TEvaluator {
     TConstValue left = Term();
     for (;;) {
       std::string op;
-      if (IsSym("+") || IsSym("-")) op = std::string(Tok().text);
-      else if (IsWord("or") || IsWord("xor")) op = std::string(Tok().text);
-      else return left;
+      if (IsSym("+") || IsSym("-"))
+        op = std::string(Tok().text);
+      else if (IsWord("or") || IsWord("xor"))
+        op = std::string(Tok().text);
+      else
+        return left;
       const TSourcePos at = Tok().pos;
       ++FPos;
       const TConstValue right = Term();
@@ -143,9 +149,12 @@ class TEvaluator {
     TConstValue left = Factor();
     for (;;) {
       std::string op;
-      if (IsSym("*") || IsSym("/")) op = std::string(Tok().text);
-      else if (IsWord("div") || IsWord("mod") || IsWord("and") || IsWord("shl") || IsWord("shr")) op = std::string(Tok().text);
-      else return left;
+      if (IsSym("*") || IsSym("/"))
+        op = std::string(Tok().text);
+      else if (IsWord("div") || IsWord("mod") || IsWord("and") || IsWord("shl") || IsWord("shr"))
+        op = std::string(Tok().text);
+      else
+        return left;
       const TSourcePos at = Tok().pos;
       ++FPos;
       const TConstValue right = Factor();
@@ -157,10 +166,13 @@ class TEvaluator {
   TConstValue Apply(const TConstValue& a, const TConstValue& b, std::string op, const TSourcePos& at) {
     for (char& c : op) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (op == "+" && (a.kind == Kind::Str || a.kind == Kind::Char) && (b.kind == Kind::Str || b.kind == Kind::Char)) {
-      auto text = [](const TConstValue& v) { return v.kind == Kind::Str ? v.s : std::string(1, static_cast<char>(v.i)); };
+      auto text = [](const TConstValue& v) {
+        return v.kind == Kind::Str ? v.s : std::string(1, static_cast<char>(v.i));
+      };
       std::string joined = text(a) + text(b);
       if (joined.size() > kMaxJoinedString)
-        return Fail("string constant longer than " + std::to_string(kMaxJoinedString) + " characters", at), TConstValue{};
+        return Fail("string constant longer than " + std::to_string(kMaxJoinedString) + " characters", at),
+               TConstValue{};
       return {Kind::Str, 0, 0, std::move(joined)};
     }
     if (a.kind == Kind::Bool && b.kind == Kind::Bool && (op == "and" || op == "or" || op == "xor")) {

@@ -21,8 +21,9 @@ void TDeclarationParser::ConstSection(TTokenStream& ts, TSection section, int ro
       continue;
     }
     ts.Next();
-    const bool structured = d.type >= 0 && (FComp.model.types[static_cast<std::size_t>(d.type)].kind == TTypeKind::Array ||
-                                            FComp.model.types[static_cast<std::size_t>(d.type)].kind == TTypeKind::Record);
+    const bool structured =
+        d.type >= 0 && (FComp.model.types[static_cast<std::size_t>(d.type)].kind == TTypeKind::Array ||
+                        FComp.model.types[static_cast<std::size_t>(d.type)].kind == TTypeKind::Record);
     const TSourcePos valuePos = ts.AtEnd() ? ts.EndPos() : ts.Pos();
     const std::vector<TExprToken> tokens = FScan.ExpressionTokens(ts, ";", routine);
     if (structured) {

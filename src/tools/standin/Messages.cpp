@@ -39,11 +39,13 @@ TMessage TMessages::Make(const TSourcePos& pos, const std::string& text) const {
 }
 
 void TMessages::Error(const TSourcePos& pos, const std::string& text) {
-  if (FErrors.size() < static_cast<std::size_t>(kMaxMessages)) FErrors.push_back(Make(pos, "Error: " + Sanitized(text, 400)));
+  if (FErrors.size() < static_cast<std::size_t>(kMaxMessages))
+    FErrors.push_back(Make(pos, "Error: " + Sanitized(text, 400)));
 }
 
 void TMessages::ErrorAt(const std::string& file, int line, int column, const std::string& text) {
-  if (FErrors.size() < static_cast<std::size_t>(kMaxMessages)) FErrors.push_back({file, line, column, "Error: " + Sanitized(text, 400)});
+  if (FErrors.size() < static_cast<std::size_t>(kMaxMessages))
+    FErrors.push_back({file, line, column, "Error: " + Sanitized(text, 400)});
 }
 
 void TMessages::Unused(const TSourcePos& pos, const std::string& phrase, const std::string& name) {

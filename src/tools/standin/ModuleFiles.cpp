@@ -11,9 +11,12 @@ std::vector<std::string> TModuleFiles::UsesNames(int file) const {
     if (f.tokens[i].kind != tkReservedWord || !EqualsNoCase(f.Text(f.tokens[i]), "uses")) continue;
     for (++i; i < f.tokens.size(); ++i) {
       const TSourceToken& t = f.tokens[i];
-      if (t.kind == tkIdentifier) names.emplace_back(f.Text(t));
-      else if (t.kind == tkSymbol && f.Text(t) != ",") break;
-      else if (t.kind == tkReservedWord) break;
+      if (t.kind == tkIdentifier)
+        names.emplace_back(f.Text(t));
+      else if (t.kind == tkSymbol && f.Text(t) != ",")
+        break;
+      else if (t.kind == tkReservedWord)
+        break;
     }
   }
   return names;
@@ -75,7 +78,8 @@ void TModuleFiles::EnterFile(int file) {
       const auto ch = static_cast<unsigned char>(f.Text(t)[0]);
       if ((ch < 0x20 && ch != '\t') || ch == 0x7F) {
         illegalSeen = true;
-        FComp.messages.Error({file, static_cast<int>(t.line) + 1, t.start}, "illegal character (code " + std::to_string(ch) + ")");
+        FComp.messages.Error({file, static_cast<int>(t.line) + 1, t.start},
+                             "illegal character (code " + std::to_string(ch) + ")");
       }
     }
   }

@@ -72,7 +72,8 @@ void TModuleParser::ParseModule(int file, bool isMain) {
     module.name = std::string(FileNameOf(FComp.sources.File(file).path));
     return;
   }
-  if (isMain == isUnit) FComp.messages.Error(ts.Pos(), isMain ? "a program expected, not a unit" : "a unit expected, not a program");
+  if (isMain == isUnit)
+    FComp.messages.Error(ts.Pos(), isMain ? "a program expected, not a unit" : "a unit expected, not a program");
   module.isUnit = isUnit;
   ts.Next();
   if (ts.Kind() == tkIdentifier) {
@@ -85,11 +86,15 @@ void TModuleParser::ParseModule(int file, bool isMain) {
   if (module.name.empty()) module.name = "P" + std::to_string(moduleIndex);
   FScan.Expect(ts, ';');
   if (isUnit) {
-    if (ts.IsWord("interface")) ts.Next();
-    else FScan.Expected(ts, "\"interface\"");
+    if (ts.IsWord("interface"))
+      ts.Next();
+    else
+      FScan.Expected(ts, "\"interface\"");
     Declarations(ts, TSection::Interface);
-    if (ts.IsWord("implementation")) ts.Next();
-    else FScan.Expected(ts, "\"implementation\"");
+    if (ts.IsWord("implementation"))
+      ts.Next();
+    else
+      FScan.Expected(ts, "\"implementation\"");
     Declarations(ts, TSection::Implementation);
   } else {
     Declarations(ts, TSection::Program);
@@ -101,8 +106,10 @@ void TModuleParser::ParseModule(int file, bool isMain) {
   } else if (isUnit && ts.IsWord("end")) {
     module.mainEnd = ts.Pos();
     ts.Next();
-    if (ts.IsSym('.')) ts.Next();
-    else FScan.Expected(ts, "\".\" after the final \"end\"");
+    if (ts.IsSym('.'))
+      ts.Next();
+    else
+      FScan.Expected(ts, "\".\" after the final \"end\"");
   } else if (ts.AtEnd()) {
     FComp.messages.Error(ts.EndPos(), "\"end.\" expected at the end of the file");
   } else {

@@ -236,15 +236,12 @@ class TSymbolWriter {
     const TDecl& d = Decl(index);
     const std::string line = Line(d.pos);
     switch (d.kind) {
-      case TDeclKind::Var:
-        Emit("VAR", d, Clause(d.type, line), ", RAM, " + Hex(d.address, 4));
-        break;
+      case TDeclKind::Var: Emit("VAR", d, Clause(d.type, line), ", RAM, " + Hex(d.address, 4)); break;
       case TDeclKind::Const: {
         TClause clause = d.type >= 0 ? Clause(d.type, line) : TClause{};
         if (d.type < 0) {
-          clause.head = d.value.kind == TConstValue::Kind::Str
-                            ? "STRING, " + std::to_string(d.value.s.size())
-                            : KeywordOfValue(d.value);
+          clause.head = d.value.kind == TConstValue::Kind::Str ? "STRING, " + std::to_string(d.value.s.size())
+                                                               : KeywordOfValue(d.value);
         }
         if (d.romConst) {
           Emit("CONST", d, clause, ", ROM, " + Hex(d.address, 6));
@@ -253,9 +250,7 @@ class TSymbolWriter {
         }
         break;
       }
-      case TDeclKind::Type:
-        Emit("TYPE", d, Clause(d.type, line, true), "");
-        break;
+      case TDeclKind::Type: Emit("TYPE", d, Clause(d.type, line, true), ""); break;
       default:
         if (IsRoutine(d.kind)) Routine(index, scope);
         break;
@@ -296,7 +291,8 @@ class TSymbolWriter {
           case TDeclKind::VarParam: Emit(process ? "PLOCALV" : "LOCALP", l, clause, ", " + Hex(l.address, 2)); break;
           case TDeclKind::Const: {
             TClause c = l.type >= 0 ? clause : TClause{KeywordOfValue(l.value), {}, false};
-            if (l.type < 0 && l.value.kind == TConstValue::Kind::Str) c.head = "STRING, " + std::to_string(l.value.s.size());
+            if (l.type < 0 && l.value.kind == TConstValue::Kind::Str)
+              c.head = "STRING, " + std::to_string(l.value.s.size());
             Emit(process ? "PLOCALC" : "LOCALC", l, c, process ? ", IMM, " + ValueText(l.value) : std::string());
             break;
           }
@@ -326,7 +322,8 @@ class TSymbolWriter {
     auto lines = [&](const std::vector<const TLineMark*>& marks) {
       for (const TLineMark* mark : marks) {
         fileRecord(mark->pos.file);
-        FLines("LINE " + std::to_string(mark->pos.line) + " " + Hex(mark->address, 4) + " " + std::to_string(mark->asmLine));
+        FLines("LINE " + std::to_string(mark->pos.line) + " " + Hex(mark->address, 4) + " " +
+               std::to_string(mark->asmLine));
       }
     };
     // The statement parts, module by module.
@@ -350,7 +347,8 @@ class TSymbolWriter {
     }
     for (const TDecl& d : FModel.decls) {
       if (d.kind != TDeclKind::Const || !d.romConst || d.module < 0) continue;
-      FLines("SYM " + FModel.modules[static_cast<std::size_t>(d.module)].name + "." + UpperCaseAscii(d.name) + ", " + Hex(d.address, 4));
+      FLines("SYM " + FModel.modules[static_cast<std::size_t>(d.module)].name + "." + UpperCaseAscii(d.name) + ", " +
+             Hex(d.address, 4));
     }
     const int64_t flash = FOut.c.device ? FOut.c.device->flash : 8192;
     FLines(".ROMSTART $0000");
@@ -378,7 +376,8 @@ class TSymbolWriter {
   TLines FLines;
 };
 
-std::string IniText(const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& sections) {
+std::string IniText(
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& sections) {
   TLines w;
   for (const auto& [section, entries] : sections) {
     w("[" + section + "]");
@@ -419,8 +418,15 @@ std::string ReportFileText(const TOutputContext& out) {
   auto n = [](int64_t v) { return std::to_string(v); };
   std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> sections = {
       {"RAM",
-       {{"SysEnd", "5"}, {"DataEnd", "25"}, {"UsrStart", "6"}, {"UsrEnd", "15"}, {"iDataStart", n(ramStart)},
-        {"iDataEnd", n(ramEnd)}, {"iUsrEnd", n(out.layout.ramUsedEnd)}, {"xDataStart", "0"}, {"xDataEnd", "0"},
+       {{"SysEnd", "5"},
+        {"DataEnd", "25"},
+        {"UsrStart", "6"},
+        {"UsrEnd", "15"},
+        {"iDataStart", n(ramStart)},
+        {"iDataEnd", n(ramEnd)},
+        {"iUsrEnd", n(out.layout.ramUsedEnd)},
+        {"xDataStart", "0"},
+        {"xDataEnd", "0"},
         {"xUsrEnd", "0"}}},
       {"EEprom", {{"EEpromStart", "0"}, {"UsrEEpromEnd", "-1"}, {"EEpromEnd", n(device ? device->eeprom - 1 : 511)}}},
       {"CPU",
@@ -433,7 +439,8 @@ std::string ReportFileText(const TOutputContext& out) {
     for (const char* uart : {"UARTC0", "UARTC1", "UARTD0", "UARTD1", "UARTE0", "UARTE1", "UARTF0", "UARTF1"})
       sections.push_back({uart, {{"BaudRate", "-1"}}});
   } else {
-    for (const char* uart : {"UART0", "UART1", "UART2", "UART3"}) sections.push_back({uart, {{"BaudRate", "0"}, {"BaudErr", "0"}}});
+    for (const char* uart : {"UART0", "UART1", "UART2", "UART3"})
+      sections.push_back({uart, {{"BaudRate", "0"}, {"BaudErr", "0"}}});
   }
   return IniText(sections);
 }
@@ -468,9 +475,10 @@ std::string SymbolListText(const TOutputContext& out) {
     const bool romConst = d.kind == TDeclKind::Const && d.romConst;
     if (!ramVar && !romConst) continue;
     const std::string unit = out.c.model.modules[static_cast<std::size_t>(d.module)].name;
-    const int64_t size = d.type >= 0 ? sizes[static_cast<std::size_t>(d.type)] : static_cast<int64_t>(d.value.s.size() + 1);
-    w(pad(d.name, 31) + (ramVar ? "I" : "F") + " " + pad(ramVar ? "VAR" : "CONST", 14) + Hex(d.address, 4).substr(1) + " " +
-      std::to_string(size) + " " + unit);
+    const int64_t size =
+        d.type >= 0 ? sizes[static_cast<std::size_t>(d.type)] : static_cast<int64_t>(d.value.s.size() + 1);
+    w(pad(d.name, 31) + (ramVar ? "I" : "F") + " " + pad(ramVar ? "VAR" : "CONST", 14) + Hex(d.address, 4).substr(1) +
+      " " + std::to_string(size) + " " + unit);
   }
   return w.Take();
 }

@@ -40,7 +40,9 @@ std::vector<int64_t> TypeSizes(const TProjectModel& model) {
   for (std::size_t i = 0; i < model.types.size(); ++i) {
     const TTypeSpec& t = model.types[i];
     int64_t size = 0;
-    auto sizeOf = [&](int type) { return type >= 0 && static_cast<std::size_t>(type) < i ? sizes[static_cast<std::size_t>(type)] : 0; };
+    auto sizeOf = [&](int type) {
+      return type >= 0 && static_cast<std::size_t>(type) < i ? sizes[static_cast<std::size_t>(type)] : 0;
+    };
     switch (t.kind) {
       case TTypeKind::Simple: size = keywordSize(t.keyword); break;
       case TTypeKind::Pointer: size = 2; break;
@@ -80,8 +82,8 @@ void GlobalDuplicates(TCompilation& c) {
     const TDecl& first = c.model.decls[static_cast<std::size_t>(it->second)];
     // Names twice in one module were reported when the module was read.
     if (first.module == d.module) continue;
-    const std::string where =
-        first.module < 0 ? "the system library" : "unit " + c.model.modules[static_cast<std::size_t>(first.module)].name;
+    const std::string where = first.module < 0 ? "the system library"
+                                               : "unit " + c.model.modules[static_cast<std::size_t>(first.module)].name;
     c.messages.Error(d.pos, "duplicate identifier " + Quoted(d.name) + ", already declared in " + where);
   }
 }
@@ -172,7 +174,8 @@ void CheckProject(TCompilation& c) {
   // Interrupts and processes run without being called.
   for (std::size_t i = 0; i < model.decls.size(); ++i) {
     const TDecl& d = model.decls[i];
-    if ((d.kind == TDeclKind::Interrupt || d.kind == TDeclKind::Process) && d.hasBody) roots.push_back(static_cast<int>(i));
+    if ((d.kind == TDeclKind::Interrupt || d.kind == TDeclKind::Process) && d.hasBody)
+      roots.push_back(static_cast<int>(i));
   }
   while (!roots.empty()) {
     const int r = roots.back();

@@ -56,8 +56,8 @@ std::optional<TProjectInput> ReadProject(const std::string& projectFile, const s
   std::error_code ec;
   if (!fs::is_regular_file(found, ec)) {
     // Windows hands the name over lower-cased: the file may be written otherwise.
-    const auto other = FindFileNoCase(FolderOf(projectFile).empty() ? "." : FolderOf(projectFile),
-                                      FileNameOf(projectFile));
+    const auto other =
+        FindFileNoCase(FolderOf(projectFile).empty() ? "." : FolderOf(projectFile), FileNameOf(projectFile));
     if (!other) return std::nullopt;
     found = *other;
   }

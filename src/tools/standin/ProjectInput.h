@@ -10,13 +10,13 @@
 namespace zarvo::standin {
 
 struct TProjectInput {
-  std::string projectFile;  // as found on disk
-  std::string folder;       // with its trailing separator
-  std::string mainFile;     // full path; empty when the project names none
-  std::string cpuName;      // "MainParams"/"CPUname"; empty when missing
+  std::string projectFile;                                    // as found on disk
+  std::string folder;                                         // with its trailing separator
+  std::string mainFile;                                       // full path; empty when the project names none
+  std::string cpuName;                                        // "MainParams"/"CPUname"; empty when missing
   std::vector<std::pair<std::string, std::string>> units;     // entry name, full path
   std::vector<std::pair<std::string, std::string>> includes;  // entry name, full path
-  std::vector<std::string> searchFolders;  // "Unit Paths", then "System Paths"; trailing separator
+  std::vector<std::string> searchFolders;                     // "Unit Paths", then "System Paths"; trailing separator
 };
 
 // Nothing when the project file does not exist. homePath resolves "{$i}" paths.

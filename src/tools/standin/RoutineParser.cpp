@@ -95,7 +95,8 @@ void TRoutineParser::Parameters(TTokenStream& ts, int routine, std::string& text
 // A type as the source writes it when it stands on one line; else as it is understood.
 std::string TRoutineParser::SourceText(const TSourcePos& from, const TSourcePos& to, int type) const {
   if (from.file == to.file && from.line == to.line && to.byte > from.byte && from.file >= 0)
-    return std::string(FComp.sources.File(from.file).lines[static_cast<std::size_t>(from.line) - 1].substr(from.byte, to.byte - from.byte));
+    return std::string(FComp.sources.File(from.file).lines[static_cast<std::size_t>(from.line) - 1].substr(
+        from.byte, to.byte - from.byte));
   return FTypes.TypeText(type);
 }
 
@@ -124,7 +125,8 @@ void TRoutineParser::Routine(TTokenStream& ts, TSection section) {
   ts.Next();
   if (d.kind == TDeclKind::Interrupt && FComp.device) {
     bool known = false;
-    for (std::size_t v = 1; v < FComp.device->vectors.size() && !known; ++v) known = EqualsNoCase(FComp.device->vectors[v], d.name);
+    for (std::size_t v = 1; v < FComp.device->vectors.size() && !known; ++v)
+      known = EqualsNoCase(FComp.device->vectors[v], d.name);
     if (!known) FComp.messages.Error(d.pos, "unknown interrupt " + Quoted(d.name) + " for " + FComp.device->name);
   }
   const int index = FScan.NewDecl(std::move(d));
@@ -206,8 +208,10 @@ void TRoutineParser::RoutineBody(TTokenStream& ts, int routine) {
   std::vector<TCodeLine> code;
   TSourcePos end;
   if (FStatements.Statements(ts, code, routine, false, end)) {
-    if (ts.IsSym(';')) ts.Next();
-    else FScan.Expected(ts, "\";\"");
+    if (ts.IsSym(';'))
+      ts.Next();
+    else
+      FScan.Expected(ts, "\";\"");
   }
   FScan.Decl(routine).code = std::move(code);
   FScan.Decl(routine).bodyEnd = end;

@@ -14,8 +14,7 @@ namespace zarvo::standin {
 
 class TRoutineParser {
  public:
-  TRoutineParser(TScanContext& scan, TTypeParser& types, TDeclarationParser& declarations,
-                 TStatementParser& statements)
+  TRoutineParser(TScanContext& scan, TTypeParser& types, TDeclarationParser& declarations, TStatementParser& statements)
       : FComp(scan.C), FScan(scan), FTypes(types), FDeclarations(declarations), FStatements(statements) {}
 
   // A routine from the word that declares it ("procedure", "function", ...) to the end

@@ -102,8 +102,7 @@ bool TScanContext::Declare(TNameMap& scope, std::string_view name, TNameTarget t
 // A module-level name: the module's scope and, in an interface, the unit's exports.
 void TScanContext::DeclareModuleName(std::string_view name, TNameTarget target, const TSourcePos& pos,
                                      TSection section) {
-  if (Declare(C.scopes.module[static_cast<std::size_t>(FModule)], name, target, pos) &&
-      section == TSection::Interface)
+  if (Declare(C.scopes.module[static_cast<std::size_t>(FModule)], name, target, pos) && section == TSection::Interface)
     C.scopes.interface[static_cast<std::size_t>(FModule)].emplace(NameKey(name), target);
 }
 

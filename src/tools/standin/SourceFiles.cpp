@@ -28,8 +28,8 @@ void Tokenise(TSourceFile& file, int index) {
     const TLexState before = state;
     state = LexSourceLine(file.lines[line], state, tokens);
     for (const TToken& t : tokens)
-      file.tokens.push_back({static_cast<uint32_t>(line), static_cast<uint32_t>(t.start),
-                             static_cast<uint32_t>(t.length), t.kind});
+      file.tokens.push_back(
+          {static_cast<uint32_t>(line), static_cast<uint32_t>(t.start), static_cast<uint32_t>(t.length), t.kind});
     // A comment that opens on this line and stays open: remember where it began.
     const bool openBefore = (before & lsOpenTextMask) != lsPlain;
     const bool openAfter = (state & lsOpenTextMask) != lsPlain;

@@ -21,15 +21,13 @@ struct TSourceToken {
 };
 
 struct TSourceFile {
-  std::string path;                 // as found on disk
+  std::string path;  // as found on disk
   std::string text;
   std::vector<std::string_view> lines;
   std::vector<TSourceToken> tokens;
   std::optional<TSourcePos> openComment;  // a comment still open at the end of the file
 
-  std::string_view Text(const TSourceToken& token) const {
-    return lines[token.line].substr(token.start, token.length);
-  }
+  std::string_view Text(const TSourceToken& token) const { return lines[token.line].substr(token.start, token.length); }
 };
 
 class TSourceSet {

@@ -30,15 +30,15 @@ struct TEnumMember {
 
 struct TTypeSpec {
   TTypeKind kind = TTypeKind::Simple;
-  std::string keyword;       // Simple, and Pointer to a simple type: "BYTE", "WORD", ...
-  std::string name;          // Named, Pointer to a user type, Set: the type named
+  std::string keyword;  // Simple, and Pointer to a simple type: "BYTE", "WORD", ...
+  std::string name;     // Named, Pointer to a user type, Set: the type named
   TSourcePos namePos;
-  int target = -1;           // Named, Pointer to a user type, Set: the type's declaration
-  int64_t length = 0;        // String: its length
+  int target = -1;                                // Named, Pointer to a user type, Set: the type's declaration
+  int64_t length = 0;                             // String: its length
   std::vector<std::pair<int64_t, int64_t>> dims;  // Array: first index and count per dimension
-  int element = -1;          // Array: the element type
-  std::vector<int> fields;   // Record: declarations of kind Field
-  std::vector<TEnumMember> members;  // Enum
+  int element = -1;                               // Array: the element type
+  std::vector<int> fields;                        // Record: declarations of kind Field
+  std::vector<TEnumMember> members;               // Enum
 };
 
 enum class TDeclKind { Const, Var, Type, Proc, Func, Process, Interrupt, Param, VarParam, Field };
@@ -68,26 +68,26 @@ struct TDecl {
   TDeclKind kind = TDeclKind::Var;
   std::string name;
   TSourcePos pos;
-  int type = -1;            // the declared type (a function's result type)
-  TConstValue value;        // constants
-  bool romConst = false;    // a constant that lives in flash (strings and tables)
-  int module = -1;          // -1: the system library
-  int owner = -1;           // routine of a parameter or local
-  bool exported = false;    // in a unit's interface
-  bool forward = false;     // a header whose body comes later
-  int definition = -1;      // interface or forward header: the routine with the body
-  int header = -1;          // a routine with a body: its interface or forward header
-  std::string declText;     // a routine's declaration as written
+  int type = -1;          // the declared type (a function's result type)
+  TConstValue value;      // constants
+  bool romConst = false;  // a constant that lives in flash (strings and tables)
+  int module = -1;        // -1: the system library
+  int owner = -1;         // routine of a parameter or local
+  bool exported = false;  // in a unit's interface
+  bool forward = false;   // a header whose body comes later
+  int definition = -1;    // interface or forward header: the routine with the body
+  int header = -1;        // a routine with a body: its interface or forward header
+  std::string declText;   // a routine's declaration as written
   std::vector<int> params, locals;
   std::vector<TCodeLine> code;
-  TSourcePos bodyEnd;       // the "end" that closes the body
+  TSourcePos bodyEnd;  // the "end" that closes the body
   bool hasBody = false;
-  bool used = false;        // mentioned by code other than its own body
-  bool reachable = false;   // called, directly or not, from the program, an interrupt or a process
+  bool used = false;       // mentioned by code other than its own body
+  bool reachable = false;  // called, directly or not, from the program, an interrupt or a process
   // Filled by the layout.
-  int64_t address = 0;      // RAM address of a static variable, code byte address of a routine,
-                            // flash address of a ROM constant, frame offset of a local
-  int64_t size = 0;         // code bytes of a routine, or data bytes
+  int64_t address = 0;  // RAM address of a static variable, code byte address of a routine,
+                        // flash address of a ROM constant, frame offset of a local
+  int64_t size = 0;     // code bytes of a routine, or data bytes
 };
 
 struct TModule {
@@ -116,10 +116,10 @@ struct TSourceFile;
 struct TProjectModel {
   std::vector<TTypeSpec> types;
   std::vector<TDecl> decls;
-  std::vector<TModule> modules;      // units in the order they are compiled, the program last
+  std::vector<TModule> modules;  // units in the order they are compiled, the program last
   std::vector<int> systemDecls;
   std::vector<TReference> references;
-  int program = -1;                  // index of the program in modules
+  int program = -1;  // index of the program in modules
 };
 
 }  // namespace zarvo::standin

@@ -36,9 +36,12 @@ TArguments ParseArguments(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {
     if (argument.starts_with("-")) {
       // The IDE appends " -S" and " -R" after lower-casing the rest; letter case counts for nothing.
-      if (EqualsNoCase(argument, "-S")) a.syntaxOnly = true;
-      else if (EqualsNoCase(argument, "--assemble")) a.assemble = true;
-      else if (EqualsNoCase(argument, "--optimise") || EqualsNoCase(argument, "--optimise-fast")) a.optimise = true;
+      if (EqualsNoCase(argument, "-S"))
+        a.syntaxOnly = true;
+      else if (EqualsNoCase(argument, "--assemble"))
+        a.assemble = true;
+      else if (EqualsNoCase(argument, "--optimise") || EqualsNoCase(argument, "--optimise-fast"))
+        a.optimise = true;
       continue;  // --make, --compile, -R and anything unknown
     }
     if (a.file.empty()) a.file = argument;
@@ -167,7 +170,7 @@ class TBuild {
     for (const auto& [line, text] : FLibrary.faults)
       FComp.messages.ErrorAt(systemPath, line, 1, "unreadable line " + Quoted(text));
     FComp.device = FProject.cpuName.empty() ? (FLibrary.devices.empty() ? nullptr : &FLibrary.devices.front())
-                                 : FLibrary.Device(FProject.cpuName);
+                                            : FLibrary.Device(FProject.cpuName);
     if (!FComp.device) {
       FComp.messages.ErrorAt(mainPath, 1, 1, "unknown controller " + Quoted(FProject.cpuName));
       return;

@@ -16,8 +16,16 @@ struct TBlockPair {
   std::string_view closer;
 };
 constexpr std::array<TBlockPair, 10> kBlocks = {{
-    {"begin", "end"}, {"if", "endif"},   {"loop", "endloop"},   {"while", "endwhile"}, {"for", "endfor"},
-    {"with", "endwith"}, {"case", "endcase"}, {"repeat", "until"}, {"try", "endtry"},     {"asm", "endasm"},
+    {"begin", "end"},
+    {"if", "endif"},
+    {"loop", "endloop"},
+    {"while", "endwhile"},
+    {"for", "endfor"},
+    {"with", "endwith"},
+    {"case", "endcase"},
+    {"repeat", "until"},
+    {"try", "endtry"},
+    {"asm", "endasm"},
 }};
 
 int OpenerIndex(std::string_view word) {
@@ -75,7 +83,8 @@ bool TStatementParser::Statements(TTokenStream& ts, std::vector<TCodeLine>& code
       return false;
     }
     const TSourcePos pos = ts.Pos();
-    if (code.empty() || code.back().pos.line != pos.line || code.back().pos.file != pos.file) code.push_back({pos, {}, false});
+    if (code.empty() || code.back().pos.line != pos.line || code.back().pos.file != pos.file)
+      code.push_back({pos, {}, false});
     TCodeLine& line = code.back();
     if (ts.Kind() == tkReservedWord || ts.Kind() == tkIdentifier) {
       const std::string_view word = ts.Text();
@@ -114,8 +123,10 @@ bool TStatementParser::Statements(TTokenStream& ts, std::vector<TCodeLine>& code
     ts.Next();
   }
   if (programPart) {
-    if (ts.IsSym('.')) ts.Next();
-    else FScan.Expected(ts, "\".\" after the final \"end\"");
+    if (ts.IsSym('.'))
+      ts.Next();
+    else
+      FScan.Expected(ts, "\".\" after the final \"end\"");
   }
   return true;
 }

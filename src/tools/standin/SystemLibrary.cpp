@@ -65,11 +65,16 @@ bool DeviceSetting(TDevice& device, std::string_view setting) {
   }
   const auto number = ParseNumber(value);
   if (!number) return false;
-  if (key == "flash") device.flash = *number;
-  else if (key == "eeprom") device.eeprom = *number;
-  else if (key == "clock") device.clock = *number;
-  else if (key == "vcc") device.vcc = *number;
-  else return false;
+  if (key == "flash")
+    device.flash = *number;
+  else if (key == "eeprom")
+    device.eeprom = *number;
+  else if (key == "clock")
+    device.clock = *number;
+  else if (key == "vcc")
+    device.vcc = *number;
+  else
+    return false;
   return true;
 }
 

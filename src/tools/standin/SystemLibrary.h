@@ -17,19 +17,19 @@ struct TSystemEntry {
   enum class Kind { Var, Const, Proc, Func };
   Kind kind = Kind::Var;
   std::string name;
-  std::string keyword;  // Var, Const: the type keyword of the symbol file ("BYTE", ...)
-  int64_t value = 0;    // Var: data address; Const: value
-  std::string declText; // Proc, Func
-  int line = 0;         // in the description file
+  std::string keyword;   // Var, Const: the type keyword of the symbol file ("BYTE", ...)
+  int64_t value = 0;     // Var: data address; Const: value
+  std::string declText;  // Proc, Func
+  int line = 0;          // in the description file
 };
 
 struct TDevice {
   std::string name;
-  int64_t flash = 0;      // bytes
+  int64_t flash = 0;  // bytes
   int64_t ramStart = 0, ramEnd = 0;
-  int64_t eeprom = 0;     // bytes
-  int64_t clock = 0;      // Hz
-  int64_t vcc = 50;       // tenths of a volt
+  int64_t eeprom = 0;  // bytes
+  int64_t clock = 0;   // Hz
+  int64_t vcc = 50;    // tenths of a volt
   bool xmega = false;
   std::vector<std::string> vectors;  // vector 0 is the reset
   std::vector<TSystemEntry> registers;

@@ -13,8 +13,10 @@ std::optional<std::string> IncludeName(std::string_view directive) {
   std::size_t open = directive.starts_with("{$") ? 2 : directive.starts_with("(*$") ? 3 : 0;
   if (open == 0) return std::nullopt;
   std::string_view body = directive.substr(open);
-  if (body.ends_with("}")) body.remove_suffix(1);
-  else if (body.ends_with("*)")) body.remove_suffix(2);
+  if (body.ends_with("}"))
+    body.remove_suffix(1);
+  else if (body.ends_with("*)"))
+    body.remove_suffix(2);
   std::size_t word = 0;
   while (word < body.size() && ((body[word] >= 'a' && body[word] <= 'z') || (body[word] >= 'A' && body[word] <= 'Z')))
     ++word;
@@ -29,9 +31,7 @@ std::optional<std::string> IncludeName(std::string_view directive) {
 
 }  // namespace
 
-const std::vector<TSourceToken>& TTokenStream::Tokens() const {
-  return FComp.sources.File(Frame().file).tokens;
-}
+const std::vector<TSourceToken>& TTokenStream::Tokens() const { return FComp.sources.File(Frame().file).tokens; }
 
 std::string_view TTokenStream::Text() const {
   if (AtEnd()) return {};

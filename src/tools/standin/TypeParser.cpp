@@ -14,12 +14,30 @@ namespace {
 // The simple types and the keyword the symbol file names them by.
 std::string SimpleKeyword(std::string_view word) {
   static const std::array<std::pair<std::string_view, std::string_view>, 25> kSimple = {{
-      {"byte", "BYTE"},         {"card8", "BYTE"},         {"char", "CHAR"},         {"boolean", "BOOLEAN"},
-      {"integer", "INTEGER"},   {"int16", "INTEGER"},      {"word", "WORD"},         {"card16", "WORD"},
-      {"pointer", "POINTER"},   {"longint", "LONGINT"},    {"int32", "LONGINT"},     {"longword", "LONGWORD"},
-      {"card32", "LONGWORD"},   {"float", "FLOAT"},        {"word64", "WORD64"},     {"int64", "INT64"},
-      {"longint64", "INT64"},   {"fix64", "FIX64"},        {"double", "DOUBLE"},     {"int8", "INT8"},
-      {"bit", "BIT8"},          {"semaphore", "SEMAPHORE"}, {"systimer", "SYSTIMER"}, {"systimer8", "SYSTIMER8"},
+      {"byte", "BYTE"},
+      {"card8", "BYTE"},
+      {"char", "CHAR"},
+      {"boolean", "BOOLEAN"},
+      {"integer", "INTEGER"},
+      {"int16", "INTEGER"},
+      {"word", "WORD"},
+      {"card16", "WORD"},
+      {"pointer", "POINTER"},
+      {"longint", "LONGINT"},
+      {"int32", "LONGINT"},
+      {"longword", "LONGWORD"},
+      {"card32", "LONGWORD"},
+      {"float", "FLOAT"},
+      {"word64", "WORD64"},
+      {"int64", "INT64"},
+      {"longint64", "INT64"},
+      {"fix64", "FIX64"},
+      {"double", "DOUBLE"},
+      {"int8", "INT8"},
+      {"bit", "BIT8"},
+      {"semaphore", "SEMAPHORE"},
+      {"systimer", "SYSTIMER"},
+      {"systimer8", "SYSTIMER8"},
       {"systimer32", "SYSTIMER32"},
   }};
   for (const auto& [name, keyword] : kSimple)
@@ -113,8 +131,10 @@ int TTypeParser::ParseType(TTokenStream& ts, int depth, int routine) {
     if (ts.IsSym('[')) {
       ts.Next();
       if (const auto n = FScan.IntegerConstant(ts, "]", routine)) {
-        if (*n < 1 || *n > 255) FComp.messages.Error(ts.Pos(), "string length out of range 1..255");
-        else t.length = *n;
+        if (*n < 1 || *n > 255)
+          FComp.messages.Error(ts.Pos(), "string length out of range 1..255");
+        else
+          t.length = *n;
       }
       FScan.Expect(ts, ']');
     }
@@ -122,8 +142,10 @@ int TTypeParser::ParseType(TTokenStream& ts, int depth, int routine) {
   }
   if (ts.IsWord("set") || ts.IsWord("bitset")) {
     ts.Next();
-    if (ts.IsWord("of")) ts.Next();
-    else FScan.Expected(ts, "\"of\"");
+    if (ts.IsWord("of"))
+      ts.Next();
+    else
+      FScan.Expected(ts, "\"of\"");
     t.kind = TTypeKind::Set;
     if (ts.Kind() == tkIdentifier) {
       t.name = ts.Text();
@@ -211,10 +233,12 @@ int TTypeParser::ArrayType(TTokenStream& ts, int depth, int routine) {
       ts.Next();
       const auto last = FScan.IntegerConstant(ts, ",]", routine);
       if (first && last) {
-        if (*last < *first) FComp.messages.Error(at, "array range is empty");
+        if (*last < *first)
+          FComp.messages.Error(at, "array range is empty");
         else if (static_cast<uint64_t>(*last) - static_cast<uint64_t>(*first) >= static_cast<uint64_t>(kHugeSize))
           FComp.messages.Error(at, "array range too large");
-        else t.dims.emplace_back(*first, *last - *first + 1);
+        else
+          t.dims.emplace_back(*first, *last - *first + 1);
       }
       if (!ts.IsSym(',')) break;
       ts.Next();
@@ -223,8 +247,10 @@ int TTypeParser::ArrayType(TTokenStream& ts, int depth, int routine) {
   }
   if (t.dims.size() > 4) FComp.messages.Error(at, "an array has at most four dimensions");
   if (t.dims.empty()) t.dims.emplace_back(0, 1);
-  if (ts.IsWord("of")) ts.Next();
-  else FScan.Expected(ts, "\"of\"");
+  if (ts.IsWord("of"))
+    ts.Next();
+  else
+    FScan.Expected(ts, "\"of\"");
   t.element = ParseType(ts, depth + 1, routine);
   return FScan.NewType(std::move(t));
 }
@@ -259,11 +285,15 @@ int TTypeParser::RecordType(TTokenStream& ts, int depth, int routine) {
       const int index = FScan.NewDecl(std::move(d));
       if (FScan.Declare(fields, name, {index, -1}, pos)) t.fields.push_back(index);
     }
-    if (ts.IsSym(';')) ts.Next();
-    else if (!ts.IsWord("end")) FScan.Expected(ts, "\";\"");
+    if (ts.IsSym(';'))
+      ts.Next();
+    else if (!ts.IsWord("end"))
+      FScan.Expected(ts, "\";\"");
   }
-  if (ts.IsWord("end")) ts.Next();
-  else FComp.messages.Error(at, "\"record\" without \"end\"");
+  if (ts.IsWord("end"))
+    ts.Next();
+  else
+    FComp.messages.Error(at, "\"record\" without \"end\"");
   return FScan.NewType(std::move(t));
 }
 

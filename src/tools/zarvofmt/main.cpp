@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/beautifier/CodeFormatterEngine.h"
+#include "core/beautifier/CodeFormatterSettings.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/Paths.h"
 #include "core/common/Text.h"
 #include "core/common/TextCodec.h"
-#include "core/beautifier/CodeFormatterEngine.h"
-#include "core/beautifier/CodeFormatterSettings.h"
 
 namespace {
 using namespace zarvo;
@@ -54,14 +54,12 @@ std::optional<TOptions> ParseArguments(const std::vector<std::string_view>& args
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     auto value = [&]() -> std::optional<std::string_view> {
-      if (const auto equals = arg.find('='); equals != std::string_view::npos)
-        return arg.substr(equals + 1);
+      if (const auto equals = arg.find('='); equals != std::string_view::npos) return arg.substr(equals + 1);
       if (i + 1 < args.size()) return args[++i];
       return std::nullopt;
     };
     auto named = [&](std::string_view name) {
-      return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-                             arg[name.size()] == '=');
+      return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=');
     };
     if (onlyFiles || arg == "-" || arg.empty() || arg[0] != '-') {
       options.files.emplace_back(arg);
@@ -133,8 +131,7 @@ int Run(const TOptions& options) {
   TFormatter formatter(settings, options.include);
 
   int status = kFormatted;
-  const std::vector<std::string> files =
-      options.files.empty() ? std::vector<std::string>{"-"} : options.files;
+  const std::vector<std::string> files = options.files.empty() ? std::vector<std::string>{"-"} : options.files;
   for (const std::string& file : files) {
     const bool standardInput = file == "-";
     const std::string name = standardInput ? "standard input" : file;

@@ -10,15 +10,15 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "ui/shared/QtText.h"
-#include "ui/shared/ZarvoApplication.h"
+#include "core/common/Paths.h"
+#include "core/settings/ReopenHistory.h"
+#include "core/toolchain/ControlDefinition.h"
 #include "ui/app/ZarvoMainForm.h"
 #include "ui/messages/Messages.h"
 #include "ui/projects/ProjectAdmin.h"
 #include "ui/projects/ProjectSlots.h"
-#include "core/common/Paths.h"
-#include "core/settings/ReopenHistory.h"
-#include "core/toolchain/ControlDefinition.h"
+#include "ui/shared/QtText.h"
+#include "ui/shared/ZarvoApplication.h"
 
 namespace zarvo {
 namespace {
@@ -42,7 +42,8 @@ TStringList FromQt(const QStringList& list) {
 void TZarvoMainForm::LocateConfiguration() {
   FConfig.HomePath = QString::fromStdString(ProgramFolder());
   FConfig.IDEHelpFile = FConfig.HomePath + QStringLiteral("Zarvo32.chm");
-  FConfig.MainIniFile = QString::fromStdString(zarvo::LocateConfiguration(FConfig.HomePath.toStdString(), FConfig.MainIni));
+  FConfig.MainIniFile =
+      QString::fromStdString(zarvo::LocateConfiguration(FConfig.HomePath.toStdString(), FConfig.MainIni));
 }
 
 void TZarvoMainForm::ReadIdeSettings() {
@@ -143,7 +144,8 @@ bool TZarvoMainForm::CloseAllProjects() {
   FConfig.MainIni.WriteBool(kDiverse, "ShowAssemble", FConfig.ShowAssemble);
   FConfig.MainIni.WriteBool(kDiverse, "ErrorPopup", FConfig.ErrorPopupOption);
   FConfig.MainIni.WriteInt(kDiverse, "SysPage", PanelLeft->width());
-  FConfig.MainIni.WriteInt(kDiverse, "ErrorBox", FMessages->ErrorShown() ? FMessages->ErrorPanel->height() : FConfig.ErrorBoxHeight);
+  FConfig.MainIni.WriteInt(kDiverse, "ErrorBox",
+                           FMessages->ErrorShown() ? FMessages->ErrorPanel->height() : FConfig.ErrorBoxHeight);
   WriteSearchFormGeometry(FConfig.MainIni, FConfig.SearchForm);
 
   // The slots close from the last to the first; each saves its project and may ask.

@@ -25,8 +25,7 @@ bool InstanceGuard::TryAcquire() {
   // QLockFile refuses a second lock on the same object; we already hold it then.
   if (FLock.isLocked() || FLock.tryLock(0)) return true;
   if (FLock.error() != QLockFile::LockFailedError) {
-    qWarning("Single-instance guard unavailable (%s): starting unguarded",
-             qPrintable(FLock.fileName()));
+    qWarning("Single-instance guard unavailable (%s): starting unguarded", qPrintable(FLock.fileName()));
     return true;
   }
   // A file without an owner PID (the owner died between creating and writing it) is never

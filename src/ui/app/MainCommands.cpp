@@ -48,14 +48,14 @@ void TZarvoMainForm::BuildMenus() {
               C::PrintPreview1, C::PrintSetup1, C::Print1, kSeparator, C::Exit1});
   connect(file, &QMenu::aboutToShow, this, [this] { FPages->EnableFileMenu(); });
 
-  fill(menu("ViewMenu", "&View"), {C::ToggleFolding1, C::ToggleCollapse1, C::CollapseSelected1, C::FullExpand1,
-                                    C::FullCollapse1, C::CollapseInSelection1, C::ExpandInSelection1,
-                                    C::ShowNonPrinted1});
-  fill(menu("EditMenu", "&Edit"), {C::Undo1, C::Redo1, C::CopyAsRTF1, C::Cut1, C::Paste1, C::Delete1, C::Indent1,
-                                    C::Unindent1, C::SelectAll1, kSeparator, C::ViewClipboard1, C::ReplaceTabs1,
-                                    C::PrivateNotepad1});
+  fill(menu("ViewMenu", "&View"),
+       {C::ToggleFolding1, C::ToggleCollapse1, C::CollapseSelected1, C::FullExpand1, C::FullCollapse1,
+        C::CollapseInSelection1, C::ExpandInSelection1, C::ShowNonPrinted1});
+  fill(menu("EditMenu", "&Edit"),
+       {C::Undo1, C::Redo1, C::CopyAsRTF1, C::Cut1, C::Paste1, C::Delete1, C::Indent1, C::Unindent1, C::SelectAll1,
+        kSeparator, C::ViewClipboard1, C::ReplaceTabs1, C::PrivateNotepad1});
   fill(menu("SearchMenu", "&Search"), {C::Find1, C::SearchAgain1, C::SearchInFiles1, C::Replace1, C::ShowFoundList1,
-                                        kSeparator, C::GotoLine1, C::ClearMarkers1});
+                                       kSeparator, C::GotoLine1, C::ClearMarkers1});
 
   QMenu* project = menu("ProjectMenu", "&Project");
   fill(project, {C::LoadProject1, C::EditProject1, C::NewProject2, C::AddRemoveUnits1, C::ProjectFunctions1,
@@ -72,10 +72,10 @@ void TZarvoMainForm::BuildMenus() {
   fill(menu("IDEMenu", "&IDE"), {C::GeneralOpts1, C::BeautifierSetup1, C::PopupDelay1, C::EditMacros1, C::KeyMapping1});
 
   QMenu* tools = menu("ToolsMenu", "&Tools");
-  fill(tools, {C::CharSetEditor1, C::LCDCharEditor1, C::BitMapEditor1, C::CurveEditor1, C::IntelHexEditor1,
-               C::WAVConvertor1, C::ModBUSTester1, C::USBINFSYSBuilder1, C::USBTester1, C::USBViewer1,
-               C::FlashDownLoader1, C::DiskFormatter1, C::EVEFT800PictureEditor1, C::PictureEditorPDF1,
-               C::TCPIPUDPTools1, kSeparator, C::ToolLocations1});
+  fill(tools,
+       {C::CharSetEditor1, C::LCDCharEditor1, C::BitMapEditor1, C::CurveEditor1, C::IntelHexEditor1, C::WAVConvertor1,
+        C::ModBUSTester1, C::USBINFSYSBuilder1, C::USBTester1, C::USBViewer1, C::FlashDownLoader1, C::DiskFormatter1,
+        C::EVEFT800PictureEditor1, C::PictureEditorPDF1, C::TCPIPUDPTools1, kSeparator, C::ToolLocations1});
   UserToolsMenu = subMenu(tools, "UserTools1", "User Tools");
 
   QMenu* info = menu("InfoMenu", "I&nfo");
@@ -118,17 +118,18 @@ void TZarvoMainForm::BuildToolBar() {
         bar->addAction((*FCommands)[id]);
     return bar;
   };
-  ToolBar1 = newBar(QStringLiteral("ToolBar1"),
-                    {C::ProjBtn, C::OpenBtn, C::SaveBtn, C::SaveBlockBtn, C::PrintBtn, C::WizzBtn, C::AddUnitBtn,
-                     C::SCCSBtn, kSeparator, C::CutBtn, C::SelHorzBtn, C::SelVertBtn, C::FindBtn, C::ReplaceBtn,
-                     C::UndoBtn, C::RedoBtn, C::FormatBtn, C::JumpBackBtn, C::JumpToBtn, C::MoveUpBtn, C::MoveDownBtn,
-                     C::PreviewBtn, C::PageSetupBtn, C::EditSetupBtn, C::CalcBtn, C::InfoBtn, C::CharTableBtn,
-                     C::HelpBtn});
+  ToolBar1 = newBar(
+      QStringLiteral("ToolBar1"),
+      {C::ProjBtn,    C::OpenBtn,      C::SaveBtn,      C::SaveBlockBtn, C::PrintBtn,   C::WizzBtn,      C::AddUnitBtn,
+       C::SCCSBtn,    kSeparator,      C::CutBtn,       C::SelHorzBtn,   C::SelVertBtn, C::FindBtn,      C::ReplaceBtn,
+       C::UndoBtn,    C::RedoBtn,      C::FormatBtn,    C::JumpBackBtn,  C::JumpToBtn,  C::MoveUpBtn,    C::MoveDownBtn,
+       C::PreviewBtn, C::PageSetupBtn, C::EditSetupBtn, C::CalcBtn,      C::InfoBtn,    C::CharTableBtn, C::HelpBtn});
   addToolBarBreak(Qt::TopToolBarArea);
   ToolBar2 = newBar(QStringLiteral("ToolBar2"),
-                    {C::SyntaxBtn, C::MakeBtn, C::OptimizeBtn, C::GoBtn, C::CompBtn, C::SimBtn, C::DebugBtn, C::AsmBtn,
-                     C::RomSimBtn, C::OptBtn, C::OptFBtn, kSeparator, C::GraphicBtn, C::SpecialBtn, C::BitMapBtn,
-                     C::CurveBtn, C::HexBtn, C::WavBtn, C::ModBusBtn, C::FlashBtn, C::TerminalBtn, C::StackCheckBtn});
+                    {C::SyntaxBtn,  C::MakeBtn,    C::OptimizeBtn, C::GoBtn,        C::CompBtn, C::SimBtn,
+                     C::DebugBtn,   C::AsmBtn,     C::RomSimBtn,   C::OptBtn,       C::OptFBtn, kSeparator,
+                     C::GraphicBtn, C::SpecialBtn, C::BitMapBtn,   C::CurveBtn,     C::HexBtn,  C::WavBtn,
+                     C::ModBusBtn,  C::FlashBtn,   C::TerminalBtn, C::StackCheckBtn});
 }
 
 }  // namespace zarvo

@@ -11,9 +11,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "ui/shared/ZarvoApplication.h"
 #include "ui/app/ZarvoMainForm.h"
 #include "ui/pages/EditorPages.h"
+#include "ui/shared/ZarvoApplication.h"
 
 namespace zarvo {
 namespace {
@@ -60,8 +60,9 @@ void TZarvoMainForm::BuildLayout() {
   ProjPageControl = new QTabWidget(SplitterV);
   ProjPageControl->setObjectName(QStringLiteral("ProjPageControl"));
   // Project tabs: the active one bold; a read-only project's caption maroon.
-  ProjPageControl->setStyleSheet(QStringLiteral("QTabBar::tab { width: 145px; height: 25px; }"
-                                                "QTabBar::tab:selected { font-weight: bold; }"));
+  ProjPageControl->setStyleSheet(
+      QStringLiteral("QTabBar::tab { width: 145px; height: 25px; }"
+                     "QTabBar::tab:selected { font-weight: bold; }"));
   ProjPageControl->setDocumentMode(true);
   ProjPageControl->tabBar()->setMovable(true);
   Popup = new QMenu(this);

@@ -1,9 +1,9 @@
 #include "ui/beautifier/BeautifierSetup.h"
 
-#include "ui/shared/MessageDlg.h"
-#include "core/common/Paths.h"
 #include "core/beautifier/CodeFormatterSettings.h"
+#include "core/common/Paths.h"
 #include "ui/beautifier/CodeFormatterConfig.h"
+#include "ui/shared/MessageDlg.h"
 
 namespace zarvo {
 
@@ -14,8 +14,8 @@ bool EditBeautifierSettings(QWidget* parent, const QString& homePath) {
   if (!TfmCodeFormatterConfig::Execute(settings, parent)) return false;
   // The handler writes through a temporary file, so a failed write leaves the old file.
   if (TCodeFormatterConfigHandler::ExportToFile(file, settings)) return true;
-  MessageDlgC(QStringLiteral("File %1\rcould not be written.").arg(QString::fromStdString(file)),
-              TMsgDlgType::Error, QMessageBox::Ok);
+  MessageDlgC(QStringLiteral("File %1\rcould not be written.").arg(QString::fromStdString(file)), TMsgDlgType::Error,
+              QMessageBox::Ok);
   return false;
 }
 

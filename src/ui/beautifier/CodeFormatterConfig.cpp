@@ -44,8 +44,8 @@ constexpr TSpacingRow kSpacingRows[] = {
 };
 
 // Choices in the order of their values.
-const QStringList kSpaceChoices = {QStringLiteral("None"), QStringLiteral("Before only"),
-                                   QStringLiteral("After only"), QStringLiteral("Before and after")};
+const QStringList kSpaceChoices = {QStringLiteral("None"), QStringLiteral("Before only"), QStringLiteral("After only"),
+                                   QStringLiteral("Before and after")};
 const QStringList kCaseChoices = {QStringLiteral("Lower case"), QStringLiteral("Upper case"),
                                   QStringLiteral("Only first up"), QStringLiteral("Unchanged")};
 
@@ -296,8 +296,8 @@ void TfmCodeFormatterConfig::ExportClick() {
   const QString file = ChooseSaveFile(this, QStringLiteral("Export"), kIniName, kIniFilter);
   if (file.isEmpty()) return;
   if (QFileInfo::exists(file) &&
-      MessageDlgC(QStringLiteral("%1 already exists.\rDo you want to replace it?").arg(file),
-                  TMsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+      MessageDlgC(QStringLiteral("%1 already exists.\rDo you want to replace it?").arg(file), TMsgDlgType::Confirmation,
+                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
   TCodeFormatterSettings current;
   current.Settings = GetData();

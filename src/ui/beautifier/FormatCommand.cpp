@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QThread>
 
-#include "ui/shared/MessageDlg.h"
 #include "core/beautifier/CodeFormatterEngine.h"
 #include "core/beautifier/CodeFormatterSettings.h"
 #include "core/editor/FileKinds.h"
 #include "ui/editor/KeyBindings.h"
 #include "ui/editor/SyntMemo.h"
+#include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "ui/workspace/Commands.h"
 
@@ -16,7 +16,8 @@ namespace zarvo {
 namespace {
 
 constexpr const char* kUnsureStateWarning =
-    "The current state of the system\r\neither source modified or compiler errors\r\ncan lead to unexpected  formatting "
+    "The current state of the system\r\neither source modified or compiler errors\r\ncan lead to unexpected  "
+    "formatting "
     "results!";
 
 std::vector<std::string> LinesOf(const QString& text) {
@@ -96,8 +97,8 @@ void TFormatCommand::FormatBtnClick() {
   // One replacement, one undo step: Ctrl+Z brings the text back as it was.
   editor->beginUndoAction();
   editor->selectAll(true);
-  editor->replaceSelectedText(TextOf(lines, editor->eolMode() == QsciScintilla::EolWindows ? QStringLiteral("\r\n")
-                                                                                         : QStringLiteral("\n")));
+  editor->replaceSelectedText(
+      TextOf(lines, editor->eolMode() == QsciScintilla::EolWindows ? QStringLiteral("\r\n") : QStringLiteral("\n")));
   editor->endUndoAction();
   editor->ClearAllErrors();
   editor->setCursorPosition(std::min(caretLine, editor->lines() - 1), caretColumn);

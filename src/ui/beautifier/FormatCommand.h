@@ -4,12 +4,11 @@
 // settings of "Beauti.ini", and caret and top line stay where they were.
 #include <QObject>
 
-#include "ui/workspace/Workspace.h"
 #include "ui/workspace/IEditorPages.h"
 #include "ui/workspace/IMessages.h"
+#include "ui/workspace/Workspace.h"
 
 namespace zarvo {
-
 
 class TFormatCommand : public QObject {
   Q_OBJECT

@@ -58,23 +58,18 @@ struct TBuildButton {
   TTools tool;
 };
 constexpr TBuildButton kBuildButtons[] = {
-    {CommandId::SyntaxBtn, TTools::Compiler},   {CommandId::MakeBtn, TTools::Make},
-    {CommandId::OptimizeBtn, TTools::MakeOpt},  {CommandId::GoBtn, TTools::PostProc},
-    {CommandId::CompBtn, TTools::Compiler},     {CommandId::SimBtn, TTools::Simulator},
-    {CommandId::DebugBtn, TTools::Debugger},    {CommandId::AsmBtn, TTools::Assemble},
-    {CommandId::RomSimBtn, TTools::RomSim},     {CommandId::OptBtn, TTools::Optimiser},
+    {CommandId::SyntaxBtn, TTools::Compiler},  {CommandId::MakeBtn, TTools::Make},
+    {CommandId::OptimizeBtn, TTools::MakeOpt}, {CommandId::GoBtn, TTools::PostProc},
+    {CommandId::CompBtn, TTools::Compiler},    {CommandId::SimBtn, TTools::Simulator},
+    {CommandId::DebugBtn, TTools::Debugger},   {CommandId::AsmBtn, TTools::Assemble},
+    {CommandId::RomSimBtn, TTools::RomSim},    {CommandId::OptBtn, TTools::Optimiser},
     {CommandId::OptFBtn, TTools::OptimiserF}};
 
 }  // namespace
 
 TBuildCommands::TBuildCommands(const TWorkspace& work, TToolRunner& runner, IEditorPages& pages, IMessages& messages,
                                ISymbols& symbols)
-    : QObject(work.Window),
-      FWork(work),
-      FRunner(runner),
-      FPages(pages),
-      FMessages(messages),
-      FSymbols(symbols) {
+    : QObject(work.Window), FWork(work), FRunner(runner), FPages(pages), FMessages(messages), FSymbols(symbols) {
   using C = CommandId;
   const auto runTool = [this](TTools tool, const char* name, bool check) {
     return [this, tool, name, check] { RunToolClick(tool, QString::fromLatin1(name), check); };

@@ -6,11 +6,10 @@
 #include <QObject>
 
 #include "ui/build/ToolRunner.h"
-#include "ui/workspace/Workspace.h"
 #include "ui/workspace/ISymbols.h"
+#include "ui/workspace/Workspace.h"
 
 namespace zarvo {
-
 
 class TBuildCommands : public QObject {
   Q_OBJECT

@@ -5,17 +5,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 #include <QScopeGuard>
+#include <QThread>
 #include <QWidget>
 
-#include "ui/shared/ThAppComm.h"
+#include "core/common/Paths.h"
+#include "core/toolchain/ToolCommand.h"
+#include "ui/editor/SyntMemo.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/Platform.h"
 #include "ui/shared/QtText.h"
-#include "core/common/Paths.h"
-#include "ui/editor/SyntMemo.h"
-#include "core/toolchain/ToolCommand.h"
+#include "ui/shared/ThAppComm.h"
 #include "ui/shared/ToolWait.h"
 
 namespace zarvo {
@@ -27,11 +27,7 @@ const QString kProgrammerWindowClass = QStringLiteral("tProgMain");
 }  // namespace
 
 TToolRunner::TToolRunner(const TWorkspace& work, IEditorPages& pages, IMessages& messages, TThAppComm& appComm)
-    : QObject(work.Window),
-      FWork(work),
-      FPages(pages),
-      FMessages(messages),
-      FAppComm(appComm) {}
+    : QObject(work.Window), FWork(work), FPages(pages), FMessages(messages), FAppComm(appComm) {}
 
 bool TToolRunner::CheckForTools(const QString& Tool, const std::string& ToolFN) {
   const std::string missing = MissingToolText(Tool.toStdString(), ToolFN);

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "ui/workspace/Workspace.h"
 #include "ui/workspace/IEditorPages.h"
 #include "ui/workspace/IMessages.h"
+#include "ui/workspace/Workspace.h"
 
 namespace zarvo {
 
@@ -17,9 +17,9 @@ class TThAppComm;
 
 // How a run of a tool's chain ended.
 struct TToolRun {
-  bool allStepsRan = false;  // every step started (and was waited for when it is a build tool)
-  bool stopped = false;      // a step's check found messages that stop the chain
-  bool messagesLeft = false; // the checks left messages in the list (warnings let through)
+  bool allStepsRan = false;   // every step started (and was waited for when it is a build tool)
+  bool stopped = false;       // a step's check found messages that stop the chain
+  bool messagesLeft = false;  // the checks left messages in the list (warnings let through)
   // Every step ran and none stopped the chain.
   bool Clean() const { return allStepsRan && !stopped; }
   // A build counts as done: clean, and not even a warning to look at.

@@ -1,16 +1,16 @@
 #include "ui/editor/SyntMemo.h"
 
+#include <Qsci/qscistyle.h>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
-#include <Qsci/qscistyle.h>
 
 #include "core/common/Paths.h"
-#include "ui/editor/ZarvoLexer.h"
 #include "core/editor/SourceLexer.h"
 #include "ui/editor/IdentifierDrag.h"
+#include "ui/editor/ZarvoLexer.h"
 
 namespace zarvo {
 namespace {
@@ -88,7 +88,8 @@ void TSyntMemo::DefineMarkers() {
   setMarginMarkerMask(BandMarks, MarkerBit(kBookmarkPicture) - 1);
   setMarginType(BandBookmarks, SymbolMargin);
   setMarginWidth(BandBookmarks, 25);
-  setMarginMarkerMask(BandBookmarks, (MarkerBit(kBookmarkPicture + kMaxMarks) - 1) & ~(MarkerBit(kBookmarkPicture) - 1));
+  setMarginMarkerMask(BandBookmarks,
+                      (MarkerBit(kBookmarkPicture + kMaxMarks) - 1) & ~(MarkerBit(kBookmarkPicture) - 1));
   setMarginType(BandNumbers, NumberMargin);
   setMarginWidth(BandNumbers, 30);
   setMarginMarkerMask(BandNumbers, 0);
@@ -281,12 +282,9 @@ QString TSyntMemo::NumberTextOf(int line, int caretLine) const {
     case NumberingBDS:
       if (current || number == 1 || number % 10 == 0) return QString::number(number);
       return number % 5 == 0 ? QStringLiteral("-") : QStringLiteral("\u00b7");
-    case NumberingEach5:
-      return (current || number == 1 || number % 5 == 0) ? QString::number(number) : QString();
-    case NumberingCurrentLine:
-      return current ? QString::number(number) : QString();
-    default:
-      return QString::number(number);
+    case NumberingEach5: return (current || number == 1 || number % 5 == 0) ? QString::number(number) : QString();
+    case NumberingCurrentLine: return current ? QString::number(number) : QString();
+    default: return QString::number(number);
   }
 }
 
@@ -452,8 +450,8 @@ void IdentifierDragOver(TSyntMemo& editor, QDragMoveEvent* event) {
   const long start = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
   const long end = editor.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
   const long length = editor.SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, start, end);
-  editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
-                       editor.SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, start, std::min<long>(column, length)));
+  editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, editor.SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE,
+                                                                            start, std::min<long>(column, length)));
   event->setDropAction(Qt::CopyAction);
   event->accept();
 }

@@ -4,25 +4,25 @@
 
 #include <vector>
 
-#include "ui/shared/Colours.h"
 #include "core/editor/SourceFolding.h"
 #include "core/editor/SourceLexer.h"
+#include "ui/shared/Colours.h"
 
 namespace zarvo {
 namespace {
 
 // Style names as the lexer library knows them, indexed by token kind.
 const char* const kStyleNames[TZarvoLexer::kStyleCount] = {
-    "Default", "Comment", "Identifier", "ReservedWord", "Number", "String", "Symbol",
-    "Assembler", "AsmComment", "Directive", "Label", "Register", "Error"};
-
+    "Default",   "Comment",    "Identifier", "ReservedWord", "Number",   "String", "Symbol",
+    "Assembler", "AsmComment", "Directive",  "Label",        "Register", "Error"};
 
 // Styles of a kind when the library has none: the colours of the editor options.
 TLexerStyle DefaultStyle(int kind, const TEditorOptions& o) {
   TLexerStyle s;
   s.color = static_cast<int32_t>(o.TextColor);
   switch (kind) {
-    case tkComment: case tkAsmComment:
+    case tkComment:
+    case tkAsmComment:
       s.color = static_cast<int32_t>(o.CmtColor);
       s.italic = o.CmtItalic;
       break;
@@ -31,7 +31,10 @@ TLexerStyle DefaultStyle(int kind, const TEditorOptions& o) {
     case tkReservedWord: s.bold = true; break;
     case tkDirective: s.color = 0x008000; break;
     case tkAssembler: s.color = 0x808000; break;
-    case tkLabel: s.color = 0x800080; s.bold = true; break;
+    case tkLabel:
+      s.color = 0x800080;
+      s.bold = true;
+      break;
     case tkRegister: s.color = 0x000080; break;
     case tkError: s.color = 0x0000FF; break;
     default: break;
@@ -83,7 +86,8 @@ void TZarvoLexer::ApplyStyles(const TLexerLibrary& library, const TEditorOptions
     font.setItalic(style.italic || (options.FontStyle & 2));
     font.setUnderline(style.underline);
     setFont(font, kind);
-    setColor(style.color < 0 ? FromColorRef(options.TextColor) : FromColorRef(static_cast<uint32_t>(style.color)), kind);
+    setColor(style.color < 0 ? FromColorRef(options.TextColor) : FromColorRef(static_cast<uint32_t>(style.color)),
+             kind);
     setPaper(style.background < 0 ? defaultPaper() : FromColorRef(static_cast<uint32_t>(style.background)), kind);
   }
 }
@@ -93,9 +97,8 @@ void TZarvoLexer::styleText(int start, int end) {
   if (!ed) return;
   const int firstLine = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start));
   const int lastLine = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, end));
-  int lineState = firstLine > 0
-                      ? static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, firstLine - 1))
-                      : 0;
+  int lineState =
+      firstLine > 0 ? static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, firstLine - 1)) : 0;
   std::vector<TToken> tokens;
   for (int line = firstLine; line <= lastLine; ++line) {
     int lineStart = 0, lengthWithEol = 0;

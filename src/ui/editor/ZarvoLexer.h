@@ -8,8 +8,8 @@
 #include <QColor>
 #include <QFont>
 
-#include "core/editor/LexerLibrary.h"
 #include "core/editor/FileKinds.h"
+#include "core/editor/LexerLibrary.h"
 #include "core/settings/EditorOptions.h"
 
 namespace zarvo {

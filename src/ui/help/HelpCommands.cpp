@@ -35,9 +35,8 @@ THelpCommands::THelpCommands(const TWorkspace& work, IEditorPages& pages, QMenu*
   for (const TDocument& document : Documents()) {
     auto* action = new QAction(QString::fromLatin1(document.caption), work.Window);
     action->setObjectName(QString::fromLatin1(document.key) + QStringLiteral("1"));
-    connect(action, &QAction::triggered, this, [this, action, &document] {
-      RunGuarded(action, [this, &document] { OpenDocument(document); });
-    });
+    connect(action, &QAction::triggered, this,
+            [this, action, &document] { RunGuarded(action, [this, &document] { OpenDocument(document); }); });
     FDocumentActions << action;
   }
   connect(editPopup, &QMenu::aboutToShow, this,
@@ -52,8 +51,8 @@ void THelpCommands::OpenDocument(const TDocument& document) {
   const QString native = Q(NativePath(path));
   if (QFileInfo::exists(native) && QDesktopServices::openUrl(QUrl::fromLocalFile(native))) return;
   QApplication::beep();
-  const QString filter = IsReleaseNotes(document) ? QStringLiteral("Text files (*.txt)")
-                                                  : QStringLiteral("PDF  files (*.pdf)");
+  const QString filter =
+      IsReleaseNotes(document) ? QStringLiteral("Text files (*.txt)") : QStringLiteral("PDF  files (*.pdf)");
   const QStringList chosenFiles = ChooseOpenFiles(FWork.Window, QStringLiteral("Locate an Brisko Manual"),
                                                   home + QLatin1String(document.defaultFile), filter, filter, false);
   if (chosenFiles.isEmpty()) return;

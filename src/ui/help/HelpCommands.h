@@ -5,14 +5,13 @@
 #include <QObject>
 
 #include "core/toolchain/Documents.h"
-#include "ui/workspace/Workspace.h"
 #include "ui/workspace/IEditorPages.h"
+#include "ui/workspace/Workspace.h"
 
 class QAction;
 class QMenu;
 
 namespace zarvo {
-
 
 class THelpCommands : public QObject {
   Q_OBJECT

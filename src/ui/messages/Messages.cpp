@@ -21,10 +21,7 @@
 namespace zarvo {
 
 TMessages::TMessages(const TWorkspace& work, QSplitter* splitterV, IEditorPages& pages, QMenu* editPopup)
-    : QObject(work.Window),
-      FWork(work),
-      FSplitterV(splitterV),
-      FPages(pages) {
+    : QObject(work.Window), FWork(work), FSplitterV(splitterV), FPages(pages) {
   ErrorPanel = new QWidget(splitterV);
   ErrorPanel->setObjectName(QStringLiteral("ErrorPanel"));
   auto* errorLayout = new QVBoxLayout(ErrorPanel);
@@ -49,7 +46,8 @@ TMessages::TMessages(const TWorkspace& work, QSplitter* splitterV, IEditorPages&
   work.Commands.Bind(CommandId::RemoveWarnings1, [this] { HideAllWarningsClick(); });
   work.Commands.Bind(CommandId::EditShowAllWarnings, [this] { ShowAllWarningsClick(); });
   work.Commands.Bind(CommandId::EditHideAllWarnings, [this] { HideAllWarningsClick(); });
-  work.Commands.Bind(CommandId::EditToggleCommonWarnings, [this] { ToggleFilterClick(&TMessageFilters::ShowWarnings); });
+  work.Commands.Bind(CommandId::EditToggleCommonWarnings,
+                     [this] { ToggleFilterClick(&TMessageFilters::ShowWarnings); });
   work.Commands.Bind(CommandId::EditToggleUnusedVars, [this] { ToggleFilterClick(&TMessageFilters::ShowUnused); });
   work.Commands.Bind(CommandId::EditToggleUnusedProcs, [this] { ToggleFilterClick(&TMessageFilters::ShowUnusedP); });
   connect(editPopup, &QMenu::aboutToShow, this, [this] { EnableFilterCommands(); });
@@ -166,11 +164,8 @@ bool TMessages::CheckForErrors(const QString& cmdParam, bool JumpTo) {
     case TCheckBox::Warnings:
       return MessageDlgC(Q(report.text), TMsgDlgType::Warning, QMessageBox::Abort | QMessageBox::Ignore) ==
              QMessageBox::Abort;
-    case TCheckBox::Errors:
-      MessageDlgC(Q(report.text), TMsgDlgType::Error, QMessageBox::Ok);
-      return true;
-    default:
-      return true;
+    case TCheckBox::Errors: MessageDlgC(Q(report.text), TMsgDlgType::Error, QMessageBox::Ok); return true;
+    default: return true;
   }
 }
 
@@ -245,9 +240,9 @@ void TMessages::EnableFilterCommands() {
   // The message filters work while the last check found no errors, ticked from the switches.
   const TMessageList& list = List();
   const bool filters = FPages.HaveEditor() && !list.CompError();
-  for (CommandId id : {CommandId::EditShowAllWarnings, CommandId::EditHideAllWarnings,
-                       CommandId::EditToggleCommonWarnings, CommandId::EditToggleUnusedVars,
-                       CommandId::EditToggleUnusedProcs})
+  for (CommandId id :
+       {CommandId::EditShowAllWarnings, CommandId::EditHideAllWarnings, CommandId::EditToggleCommonWarnings,
+        CommandId::EditToggleUnusedVars, CommandId::EditToggleUnusedProcs})
     FWork.Commands.Enable(id, filters);
   FWork.Commands.Check(CommandId::EditToggleCommonWarnings, filters && list.Filters.ShowWarnings);
   FWork.Commands.Check(CommandId::EditToggleUnusedVars, filters && list.Filters.ShowUnused);

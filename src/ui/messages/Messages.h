@@ -4,9 +4,9 @@
 // filters of the editors' popup menu. The list itself is the slot's TMessageList.
 #include <QObject>
 
-#include "ui/workspace/Workspace.h"
 #include "ui/workspace/IEditorPages.h"
 #include "ui/workspace/IMessages.h"
+#include "ui/workspace/Workspace.h"
 
 class QLabel;
 class QMenu;

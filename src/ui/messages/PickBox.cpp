@@ -29,7 +29,8 @@ void TPickBox::AddRow(const QString& text) {
   auto* button = new QPushButton(QString::number(index), rowWidget);
   button->setObjectName(QStringLiteral("PickButton%1").arg(index));
   button->setFixedSize(kButtonWidth, kRowHeight - 1);
-  button->setStyleSheet(QStringLiteral("QPushButton { color: red; font-weight: bold; padding: 0; border: 1px solid gray; }"));
+  button->setStyleSheet(
+      QStringLiteral("QPushButton { color: red; font-weight: bold; padding: 0; border: 1px solid gray; }"));
   auto* label = new QLabel(text, rowWidget);
   label->setFont(font());
   layout->addWidget(button);

@@ -76,8 +76,8 @@ std::function<void()> TEditCommands::OnEditor(std::function<void(TSyntMemo*)> co
 
 void TEditCommands::InsertFileClick() {
   if (!FPages.HaveEditor()) return;
-  const QStringList files =
-      ChooseOpenFiles(FWork.Window, QStringLiteral("Insert File to Editor"), FWork.Slots.ProjPath(), kFileFilters, kSourceFilter, false);
+  const QStringList files = ChooseOpenFiles(FWork.Window, QStringLiteral("Insert File to Editor"),
+                                            FWork.Slots.ProjPath(), kFileFilters, kSourceFilter, false);
   if (files.isEmpty()) return;
   const QString& file = files.front();
   TLoadError error = TLoadError::None;
@@ -96,7 +96,8 @@ void TEditCommands::InsertFileClick() {
 void TEditCommands::SaveBlockClick() {
   if (!FPages.HaveEditor() || !FPages.CurEditor()->hasSelectedText()) return;
   TSyntMemo* editor = FPages.CurEditor();
-  const QString file = ChooseSaveFile(FWork.Window, QStringLiteral("Save Block As.."), FWork.Slots.ProjPath(), kFileFilters);
+  const QString file =
+      ChooseSaveFile(FWork.Window, QStringLiteral("Save Block As.."), FWork.Slots.ProjPath(), kFileFilters);
   if (file.isEmpty()) return;
   int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
   editor->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
@@ -133,14 +134,15 @@ void TEditCommands::ReplaceTabsClick() {
     editor->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
     const int startColumn = static_cast<int>(editor->SendScintilla(
         QsciScintillaBase::SCI_GETCOLUMN, editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART)));
-    editor->replaceSelectedText(
-        QString::fromStdString(ExpandTabs(editor->selectedText().toStdString(), FWork.Config.Options.TabSize, startColumn)));
+    editor->replaceSelectedText(QString::fromStdString(
+        ExpandTabs(editor->selectedText().toStdString(), FWork.Config.Options.TabSize, startColumn)));
   } else if (editor->text().contains(QLatin1Char('\t'))) {
     int line = 0, index = 0;
     editor->getCursorPosition(&line, &index);
     const int top = editor->firstVisibleLine();
     editor->selectAll();
-    editor->replaceSelectedText(QString::fromStdString(ExpandTabs(editor->text().toStdString(), FWork.Config.Options.TabSize)));
+    editor->replaceSelectedText(
+        QString::fromStdString(ExpandTabs(editor->text().toStdString(), FWork.Config.Options.TabSize)));
     editor->setCursorPosition(line, index);
     editor->setFirstVisibleLine(top);
   }

@@ -12,25 +12,23 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/common/Paths.h"
+#include "core/editor/ShortenPath.h"
+#include "ui/editor/EditorBehaviour.h"
+#include "ui/editor/KeyBindings.h"
+#include "ui/editor/SameFile.h"
+#include "ui/editor/SyntMemo.h"
+#include "ui/editor/ZarvoLexer.h"
 #include "ui/pages/FileFilters.h"
 #include "ui/shared/Colours.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/workspace/Commands.h"
-#include "core/common/Paths.h"
-#include "ui/editor/EditorBehaviour.h"
-#include "ui/editor/ZarvoLexer.h"
-#include "ui/editor/KeyBindings.h"
-#include "ui/editor/SameFile.h"
-#include "core/editor/ShortenPath.h"
-#include "ui/editor/SyntMemo.h"
 
 namespace zarvo {
 namespace {
 
-
 QString NameOnly(const QString& path) { return QString::fromStdString(FileNameOf(path.toStdString())); }
-
 
 // The tab caption of a file: its name, ".PAS" files without the extension.
 QString TabCaption(const QString& fileName) {
@@ -41,15 +39,13 @@ QString TabCaption(const QString& fileName) {
 }  // namespace
 
 TEditorPages::TEditorPages(const TWorkspace& work, QMenu* editPopup, const std::array<QLabel*, 10>& panels)
-    : QObject(work.Window),
-      FWork(work),
-      FEditPopup(editPopup),
-      FPanels(panels) {
+    : QObject(work.Window), FWork(work), FEditPopup(editPopup), FPanels(panels) {
   work.Commands.Bind(CommandId::NewFile1, [this] { NewFileClick(); });
   for (CommandId id : {CommandId::Open1, CommandId::OpenBtn, CommandId::PopupOpenFile})
     work.Commands.Bind(id, [this] { OpenClick(); });
   for (CommandId id : {CommandId::Save1, CommandId::SaveBtn}) work.Commands.Bind(id, [this] { SaveClick(); });
-  for (CommandId id : {CommandId::SaveAs1, CommandId::EditSaveToFile}) work.Commands.Bind(id, [this] { SaveAsClick(); });
+  for (CommandId id : {CommandId::SaveAs1, CommandId::EditSaveToFile})
+    work.Commands.Bind(id, [this] { SaveAsClick(); });
   work.Commands.Bind(CommandId::SaveProject1, [this] { SaveEditorFiles(false, true); });
   work.Commands.Bind(CommandId::SaveAllProjects1, [this] { SaveAllProjects(false); });
   for (CommandId id : {CommandId::CloseFile1, CommandId::PopupCloseFile, CommandId::EditCloseFile})
@@ -117,22 +113,25 @@ TSyntMemo* TEditorPages::CreateEditorPage(const QString& FName, bool isNew, int 
   });
   FEditorList.push_back(editor);
 
-  if (TZarvoLexer* lexer = LexerForFile(editor->FileClass(), FWork.Config.LexerLibrary, FWork.Config.Options, editor)) editor->setLexer(lexer);
+  if (TZarvoLexer* lexer = LexerForFile(editor->FileClass(), FWork.Config.LexerLibrary, FWork.Config.Options, editor))
+    editor->setLexer(lexer);
   if (editor->FileClass() == TFileClass::PascalSource) ApplyKeyBindings(*editor, FWork.Config.LexerLibrary);
   editor->setTabWidth(FWork.Config.Options.TabSize);
   editor->setIndentationsUseTabs(false);
   editor->setTabIndents(FWork.Config.Options.SmartTabs);
   editor->SetColumnMouseSelection(FWork.Commands[CommandId::SelVertBtn]->isChecked());
-  if (!FWork.Commands[CommandId::ToggleFolding1]->isChecked()) editor->setFolding(QsciScintilla::NoFoldStyle, TSyntMemo::BandFolding);
+  if (!FWork.Commands[CommandId::ToggleFolding1]->isChecked())
+    editor->setFolding(QsciScintilla::NoFoldStyle, TSyntMemo::BandFolding);
 
   if (!isNew) {
     TLoadError error = TLoadError::None;
     if (!editor->LoadFromFile(error)) {
       delete sheet;
-      const QString why = error == TLoadError::NotText ? QStringLiteral("is not a text file")
-                                                       : QStringLiteral("cannot be read");
-      MessageDlgC(QStringLiteral("File \"%1\" %2").arg(QString::fromStdString(ShortenPath(FName.toStdString(), 60)), why),
-                  TMsgDlgType::Error, QMessageBox::Ok);
+      const QString why =
+          error == TLoadError::NotText ? QStringLiteral("is not a text file") : QStringLiteral("cannot be read");
+      MessageDlgC(
+          QStringLiteral("File \"%1\" %2").arg(QString::fromStdString(ShortenPath(FName.toStdString(), 60)), why),
+          TMsgDlgType::Error, QMessageBox::Ok);
       return nullptr;
     }
     IsReadOnlyFile(FName);
@@ -169,14 +168,16 @@ void TEditorPages::ApplyEditorLook(TSyntMemo* editor) {
   auto* lexer = qobject_cast<TZarvoLexer*>(editor->lexer());
   if (lexer) {
     lexer->ApplyStyles(FWork.Config.LexerLibrary, FWork.Config.Options);
-    editor->SetLineNumbering(FWork.Config.Options.NumberingStyle, FWork.Config.Options.LineNumbersVisible, FWork.Config.Options.FontSize);
+    editor->SetLineNumbering(FWork.Config.Options.NumberingStyle, FWork.Config.Options.LineNumbersVisible,
+                             FWork.Config.Options.FontSize);
   } else {
     editor->setPaper(Qt::white);
     editor->setColor(Qt::black);
     editor->SetLineNumbering(TSyntMemo::NumberingDefault, true, FWork.Config.Options.FontSize);
   }
   if (FWork.Slots.Slot().ReadOnly && editor->FileClass() != TFileClass::AssemblerOutput) {
-    const QColor back = FromColorRef(FWork.Config.Options.ReadOnlyColor), text = FromColorRef(FWork.Config.Options.WrProtColor);
+    const QColor back = FromColorRef(FWork.Config.Options.ReadOnlyColor),
+                 text = FromColorRef(FWork.Config.Options.WrProtColor);
     if (lexer) {
       lexer->setDefaultPaper(back);
       lexer->setPaper(back, -1);
@@ -190,13 +191,14 @@ void TEditorPages::ApplyEditorLook(TSyntMemo* editor) {
 bool TEditorPages::KeepableFileName(const QString& fileName) {
   // A project records its pages one per line, and a name the file system gave in bytes that
   // are not text comes back as another name: such a page would be lost at the next start.
-  const bool keepable = std::none_of(fileName.begin(), fileName.end(), [](QChar c) {
-    return c.unicode() < 0x20 || c == QChar::ReplacementCharacter;
-  });
+  const bool keepable = std::none_of(fileName.begin(), fileName.end(),
+                                     [](QChar c) { return c.unicode() < 0x20 || c == QChar::ReplacementCharacter; });
   if (!keepable)
     MessageDlgC(QStringLiteral("File name \"%1\" cannot be used:\r\nit holds a line break, a control character or "
                                "bytes that are not text.")
-                    .arg(QString(fileName).replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"))),
+                    .arg(QString(fileName)
+                             .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+                             .replace(QLatin1Char('\r'), QStringLiteral("\\r"))),
                 TMsgDlgType::Error, QMessageBox::Ok);
   return keepable;
 }
@@ -218,14 +220,16 @@ bool TEditorPages::OpenAFile(const QString& FName, bool create, bool ReadOnly) {
     }
   }
   if (!create && !QFileInfo::exists(FName)) {
-    MessageDlgC(QStringLiteral("File \"%1\" not found").arg(QString::fromStdString(ShortenPath(FName.toStdString(), 60))),
-                TMsgDlgType::Information, QMessageBox::Ok);
+    MessageDlgC(
+        QStringLiteral("File \"%1\" not found").arg(QString::fromStdString(ShortenPath(FName.toStdString(), 60))),
+        TMsgDlgType::Information, QMessageBox::Ok);
     return false;
   }
   TSyntMemo* editor = CreateEditorPage(FName, !QFileInfo::exists(FName), 1, ReadOnly);
   if (editor) {
     SetCurEditor(editor);
-    if (!FWork.Slots.Slot().ProjMainFile.isEmpty() && SameFile(FName, FWork.Slots.Slot().ProjMainFile)) FWork.Slots.Slot().MainEditor = editor;
+    if (!FWork.Slots.Slot().ProjMainFile.isEmpty() && SameFile(FName, FWork.Slots.Slot().ProjMainFile))
+      FWork.Slots.Slot().MainEditor = editor;
   }
   HaveEditor();
   return editor != nullptr;
@@ -242,7 +246,8 @@ void TEditorPages::PageControlChange() {
   TSyntMemo* editor = GetEditor(FWork.Slots.EditorsPageCtrl()->currentIndex());
   SetCurEditor(editor);
   if (editor)
-    FWork.Window->setWindowTitle(QStringLiteral("Norvik Zarvo32 [%1]-[%2]").arg(FWork.Slots.ProjName(), NameOnly(editor->FileName())));
+    FWork.Window->setWindowTitle(
+        QStringLiteral("Norvik Zarvo32 [%1]-[%2]").arg(FWork.Slots.ProjName(), NameOnly(editor->FileName())));
   else
     FWork.Window->setWindowTitle(QStringLiteral("Norvik Zarvo32 [%1]").arg(FWork.Slots.ProjName()));
   emit PageChanged();
@@ -251,14 +256,15 @@ void TEditorPages::PageControlChange() {
 
 void TEditorPages::NewFileClick() {
   const int number = FNoNameSet.Take();
-  TSyntMemo* editor = CreateEditorPage(QStringLiteral("%1%2").arg(QLatin1String(kNoNamePrefix)).arg(number), true, 1, false);
+  TSyntMemo* editor =
+      CreateEditorPage(QStringLiteral("%1%2").arg(QLatin1String(kNoNamePrefix)).arg(number), true, 1, false);
   SetCurEditor(editor);
   UpdateButtons();
 }
 
 void TEditorPages::OpenClick() {
-  const QStringList files =
-      ChooseOpenFiles(FWork.Window, QStringLiteral("Open File"), FWork.Slots.ProjPath(), kFileFilters, kSourceFilter, true);
+  const QStringList files = ChooseOpenFiles(FWork.Window, QStringLiteral("Open File"), FWork.Slots.ProjPath(),
+                                            kFileFilters, kSourceFilter, true);
   for (const QString& file : files) OpenAFile(file, false, FWork.Slots.Slot().ReadOnly);
   if (CurEditor()) SetMainCaption(FWork.Slots.ProjName(), CurEditor()->FileName());
   UpdateButtons();
@@ -298,8 +304,8 @@ bool TEditorPages::SaveClick() { return HaveEditor() && SaveEditor(CurEditor());
 bool TEditorPages::SaveEditorAs(TSyntMemo* editor) {
   const QString old = editor->FileName();
   const bool noName = IsNoName(old.toStdString());
-  const QString chosen =
-      ChooseSaveFile(FWork.Window, QStringLiteral("Save %1 As").arg(NameOnly(old)), noName ? FWork.Slots.ProjPath() : old, kFileFilters);
+  const QString chosen = ChooseSaveFile(FWork.Window, QStringLiteral("Save %1 As").arg(NameOnly(old)),
+                                        noName ? FWork.Slots.ProjPath() : old, kFileFilters);
   if (chosen.isEmpty() || !KeepableFileName(chosen)) return false;
   if (IsReadOnlyOnDisk(chosen.toStdString())) {
     ReadOnlyFileError(chosen);
@@ -311,9 +317,11 @@ bool TEditorPages::SaveEditorAs(TSyntMemo* editor) {
   }
   const QWidget* sheet = editor->TabSheet();
   const int index = FWork.Slots.EditorsPageCtrl()->indexOf(const_cast<QWidget*>(sheet));
-  const bool inProject = QFileInfo(chosen).absolutePath().compare(QDir(FWork.Slots.ProjPath()).absolutePath(), Qt::CaseInsensitive) == 0;
-  FWork.Slots.EditorsPageCtrl()->setTabText(index, inProject ? TabCaption(chosen)
-                                                 : TabCaption(QString::fromStdString(ShortenPath(chosen.toStdString(), 40))));
+  const bool inProject =
+      QFileInfo(chosen).absolutePath().compare(QDir(FWork.Slots.ProjPath()).absolutePath(), Qt::CaseInsensitive) == 0;
+  FWork.Slots.EditorsPageCtrl()->setTabText(
+      index,
+      inProject ? TabCaption(chosen) : TabCaption(QString::fromStdString(ShortenPath(chosen.toStdString(), 40))));
   FWork.Slots.EditorsPageCtrl()->setTabToolTip(index, chosen);
   editor->setModified(false);
   editor->SetFileName(chosen);

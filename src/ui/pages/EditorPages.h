@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "core/editor/FileKinds.h"
-#include "ui/workspace/Workspace.h"
 #include "ui/workspace/IEditorPages.h"
+#include "ui/workspace/Workspace.h"
 
 class QLabel;
 class QMenu;
 
 namespace zarvo {
-
 
 class TEditorPages : public QObject, public IEditorPages {
   Q_OBJECT

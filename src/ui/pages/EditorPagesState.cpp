@@ -9,10 +9,10 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "ui/shared/MessageDlg.h"
-#include "ui/workspace/Commands.h"
 #include "core/common/Paths.h"
 #include "ui/editor/SyntMemo.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/workspace/Commands.h"
 
 namespace zarvo {
 
@@ -31,9 +31,9 @@ void TEditorPages::RefreshFiles(bool autoReload) {
       if (onDisk == editor->RecordedFileTime()) continue;
       // A page with unsaved edits is never reloaded without asking, whoever asks for the check.
       if (!autoReload || editor->isModified()) {
-        const auto answer = MessageDlgC(
-            QStringLiteral("File Date/Time\r%1\r+ has changed! Reload File?").arg(QString::fromStdString(FileNameOf(file))),
-            TMsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::Cancel);
+        const auto answer = MessageDlgC(QStringLiteral("File Date/Time\r%1\r+ has changed! Reload File?")
+                                            .arg(QString::fromStdString(FileNameOf(file))),
+                                        TMsgDlgType::Confirmation, QMessageBox::Yes | QMessageBox::Cancel);
         if (answer != QMessageBox::Yes) {
           editor->SetFileTime(onDisk);
           continue;
@@ -64,7 +64,8 @@ void TEditorPages::UpdateButtons() {
   FWork.Commands.Enable(CommandId::SaveBtn, FWork.Slots.EditorsPageCtrl()->count() > 0);
   FWork.Commands.Enable(CommandId::UndoBtn, editor && ed->isUndoAvailable());
   FWork.Commands.Enable(CommandId::RedoBtn, editor && ed->isRedoAvailable());
-  for (CommandId id : {CommandId::CutBtn, CommandId::SaveBlockBtn, CommandId::SaveBlock1}) FWork.Commands.Enable(id, selection);
+  for (CommandId id : {CommandId::CutBtn, CommandId::SaveBlockBtn, CommandId::SaveBlock1})
+    FWork.Commands.Enable(id, selection);
   for (CommandId id : {CommandId::InsertFile1, CommandId::GotoLine1, CommandId::PrintBtn, CommandId::PreviewBtn,
                        CommandId::PageSetupBtn, CommandId::MoveUpBtn, CommandId::MoveDownBtn, CommandId::SelHorzBtn,
                        CommandId::SelVertBtn})
@@ -88,9 +89,8 @@ void TEditorPages::UpdateStatusLine() {
     FPanels[3]->setText(ed->isModified() ? QStringLiteral("Modified") : QString());
     FPanels[4]->setText(QStringLiteral("Lines: %1").arg(ed->lines()));
     FPanels[5]->setText(QStringLiteral("Top: %1").arg(ed->firstVisibleLine()));
-    FPanels[6]->setText(ed->FileClass() == TFileClass::PascalSource
-                           ? QStringLiteral("Bytes: %1").arg(ed->length())
-                           : QStringLiteral("Bytes: ---"));
+    FPanels[6]->setText(ed->FileClass() == TFileClass::PascalSource ? QStringLiteral("Bytes: %1").arg(ed->length())
+                                                                    : QStringLiteral("Bytes: ---"));
     FPanels[7]->setText(ed->overwriteMode() ? QStringLiteral("Overwrite") : QStringLiteral("Insert"));
   }
 }

@@ -4,8 +4,8 @@
 
 namespace zarvo {
 
-inline const QString kFileFilters = QStringLiteral(
-    "Text files (*.txt);;Source files (*.pas *.inc);;All files (*);;Output files (*.asm *.lst)");
+inline const QString kFileFilters =
+    QStringLiteral("Text files (*.txt);;Source files (*.pas *.inc);;All files (*);;Output files (*.asm *.lst)");
 inline const QString kSourceFilter = QStringLiteral("Source files (*.pas *.inc)");
 
 }  // namespace zarvo

@@ -25,8 +25,8 @@ class TBookTabs : public QWidget {
   // second; the columns x 5-95, 105-195, 205-295, 305-395, 405-495.
   static int DropPageAt(QPoint at);
 
-  std::function<void(int page)> OnSelect;       // the user chose a tab
-  std::function<bool(QPoint at)> OnDragOver;    // whether a drop here is accepted
+  std::function<void(int page)> OnSelect;     // the user chose a tab
+  std::function<bool(QPoint at)> OnDragOver;  // whether a drop here is accepted
   std::function<void()> OnDrop;
 
   QSize sizeHint() const override;

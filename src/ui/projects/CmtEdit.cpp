@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/shared/MessageDlg.h"
 #include "core/projects/ProjectRegistry.h"
+#include "ui/shared/MessageDlg.h"
 
 namespace zarvo {
 

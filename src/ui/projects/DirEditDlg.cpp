@@ -87,7 +87,7 @@ bool TDirEditDlg::SetDirectory(const QString& folder) {
   // The folder's ancestors, the folder itself, then its subfolders, each one step deeper.
   DirList->clear();
   QStringList chain;
-  for (QDir up(dir.absolutePath());; ) {
+  for (QDir up(dir.absolutePath());;) {
     chain.prepend(up.absolutePath());
     if (!up.cdUp()) break;
   }

@@ -24,7 +24,7 @@ class TDirEditDlg : public QDialog {
   explicit TDirEditDlg(QWidget* parent);
 
   // Set by the caller before showing.
-  QString CurDirectory;  // the start folder; empty: the current folder
+  QString CurDirectory;                  // the start folder; empty: the current folder
   QString mask = QStringLiteral("*.*");  // file masks separated by ";"
   bool MsgBeep = true;
   void SetProjectName(const QString& name);

@@ -37,7 +37,8 @@ TMainFileDlg::TMainFileDlg(QWidget* parent) : QDialog(parent) {
   fields->addWidget(NewMainFile, 1, 1);
   fields->addWidget(new QLabel(QStringLiteral("if not exist"), this), 1, 2);
   layout->addLayout(fields);
-  for (QLineEdit* field : {MainFile, NewMainFile}) connect(field, &QLineEdit::editingFinished, this, [this] { ApplyMask(); });
+  for (QLineEdit* field : {MainFile, NewMainFile})
+    connect(field, &QLineEdit::editingFinished, this, [this] { ApplyMask(); });
 
   AddChooserButtons(this, layout);
 }
@@ -61,8 +62,9 @@ void TMainFileDlg::ApplyMask() {
   FileListBox1->clear();
   const QFileIconProvider icons;
   // Hidden and system files stay out, as they do in the folder views of the toolchain.
-  for (const QFileInfo& entry : QDir(FDirectory).entryInfoList(
-           {mask}, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name | QDir::IgnoreCase)) {
+  for (const QFileInfo& entry : QDir(FDirectory)
+                                    .entryInfoList({mask}, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot,
+                                                   QDir::DirsFirst | QDir::Name | QDir::IgnoreCase)) {
     auto* item = new QListWidgetItem(icons.icon(entry), entry.fileName(), FileListBox1);
     if (entry.fileName().compare(MainFName, Qt::CaseInsensitive) == 0) {
       FileListBox1->setCurrentItem(item);

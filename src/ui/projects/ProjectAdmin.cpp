@@ -6,14 +6,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/projects/ProjectSlots.h"
+#include "core/settings/IdeConfiguration.h"
+#include "core/settings/ReopenHistory.h"
 #include "ui/projects/ListDialog.h"
 #include "ui/projects/ProjectEditPage.h"
 #include "ui/projects/ProjectLoadPage.h"
+#include "ui/projects/ProjectSlots.h"
 #include "ui/projects/RecentProjectsPage.h"
 #include "ui/projects/SampleProjectsPage.h"
-#include "core/settings/IdeConfiguration.h"
-#include "core/settings/ReopenHistory.h"
 #include "ui/shared/QtText.h"
 
 namespace zarvo {

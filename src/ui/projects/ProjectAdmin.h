@@ -60,8 +60,8 @@ class TProjectAdmin : public QDialog {
   // Book page a drag started from / would drop on; -1 when none.
   int DragPage = -1;
   int DropPage = -1;
-  QListWidget* ProjListBox = nullptr;   // the list of the active book page
-  QListWidget* DragListBox = nullptr;   // the list a drag started from
+  QListWidget* ProjListBox = nullptr;  // the list of the active book page
+  QListWidget* DragListBox = nullptr;  // the list a drag started from
 
   // "A" plus the index of the active book page; setting it selects that page (a letter
   // outside "A".."J" selects A).

@@ -3,9 +3,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ui/projects/ProjectSlots.h"
-#include "ui/projects/ProjectAdmin.h"
 #include "core/projects/ProjectRegistry.h"
+#include "ui/projects/ProjectAdmin.h"
+#include "ui/projects/ProjectSlots.h"
 
 namespace zarvo {
 

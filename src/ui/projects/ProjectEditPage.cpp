@@ -13,20 +13,20 @@
 #include <QSpinBox>
 #include <QWhatsThis>
 
-#include "ui/shared/MessageDlg.h"
-#include "ui/shared/QtText.h"
-#include "ui/projects/ProjectSlots.h"
 #include "core/common/Paths.h"
 #include "core/common/Text.h"
 #include "core/editor/ShortenPath.h"
-#include "ui/projects/DirEditDlg.h"
-#include "ui/projects/MainFileDlg.h"
-#include "ui/projects/ProjTabSel.h"
-#include "ui/projects/ProjectAdmin.h"
 #include "core/projects/ProjectFile.h"
 #include "core/projects/ProjectPaths.h"
 #include "core/projects/ProjectRegistry.h"
 #include "core/settings/IdeConfiguration.h"
+#include "ui/projects/DirEditDlg.h"
+#include "ui/projects/MainFileDlg.h"
+#include "ui/projects/ProjTabSel.h"
+#include "ui/projects/ProjectAdmin.h"
+#include "ui/projects/ProjectSlots.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/QtText.h"
 
 namespace zarvo {
 
@@ -125,8 +125,7 @@ void TProjectEditPage::ShowProject(const QString& requested, const QString& pref
       FAdmin.sample
           ? SampleProjectFile(FSamples, S(name), Config().ReadStr(kDiverse, "Samples", ""), Home())
           : ResolveHomeRelative(
-                RegisteredPath(Config(), S(KeyOf(prefix.isEmpty() ? FAdmin.CurPage() : prefix.front(), name))),
-                Home());
+                RegisteredPath(Config(), S(KeyOf(prefix.isEmpty() ? FAdmin.CurPage() : prefix.front(), name))), Home());
   if (path.empty()) return EnableInfo(false);
   ShowProjectFile(path);
 }
@@ -142,11 +141,10 @@ void TProjectEditPage::ShowProjectFile(const std::string& path) {
   MainFileEdit->setText(Q(FileNameOf(project.ReadStr(kMainParams, "MainFile", ""))));
 
   tProjRec& slot = FWork.Slots.Slot();
-  const TAccounting shown = ShownAccounting({project.ReadReal(kMainParams, "FirstAccess", 0),
-                                             project.ReadReal(kMainParams, "LastAccess", 0),
-                                             project.ReadReal(kMainParams, "CurAccount", 0),
-                                             project.ReadReal(kMainParams, "TotAccount", 0)},
-                                            Now());
+  const TAccounting shown =
+      ShownAccounting({project.ReadReal(kMainParams, "FirstAccess", 0), project.ReadReal(kMainParams, "LastAccess", 0),
+                       project.ReadReal(kMainParams, "CurAccount", 0), project.ReadReal(kMainParams, "TotAccount", 0)},
+                      Now());
   slot.FirstAccess = shown.FirstAccess;
   slot.LastAccess = shown.LastAccess;
   slot.CurAccount = shown.CurAccount;
@@ -243,9 +241,8 @@ void TProjectEditPage::DirBtnClick() {
   const QString folder = Q(WithTrailingSeparator(S(chooser.Result())));
   DirEdit->setText(folder);
   const QString onDisk = Q(NativePath(S(folder)));
-  if (!QFileInfo(onDisk).isDir() &&
-      MessageDlgC(QStringLiteral("Create new directory?"), TMsgDlgType::Confirmation,
-                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+  if (!QFileInfo(onDisk).isDir() && MessageDlgC(QStringLiteral("Create new directory?"), TMsgDlgType::Confirmation,
+                                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
     QDir().mkpath(onDisk);
   FAdmin.Changed = true;
 }

@@ -8,8 +8,8 @@
 
 namespace zarvo {
 
-TProjectListPage::TProjectListPage(TProjectAdmin& admin, int which,
-                                   const QString& listName, const QString& loadName, QWidget* notice)
+TProjectListPage::TProjectListPage(TProjectAdmin& admin, int which, const QString& listName, const QString& loadName,
+                                   QWidget* notice)
     : TProjectAdminPage(admin) {
   auto* layout = new QVBoxLayout(this);
   List = new TColumnList(this);

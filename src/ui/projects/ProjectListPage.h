@@ -21,8 +21,7 @@ class TProjectListPage : public TProjectAdminPage {
  protected:
   // which: the page's place in the notebook, which names its "Info" button; notice: shown
   // between "Info" and "Load", or null.
-  TProjectListPage(TProjectAdmin& admin, int which, const QString& listName,
-                   const QString& loadName, QWidget* notice);
+  TProjectListPage(TProjectAdmin& admin, int which, const QString& listName, const QString& loadName, QWidget* notice);
 };
 
 }  // namespace zarvo

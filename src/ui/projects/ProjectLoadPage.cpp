@@ -9,18 +9,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/shared/FileDialogs.h"
-#include "ui/shared/MessageDlg.h"
-#include "ui/shared/QtText.h"
-#include "ui/projects/ProjectSlots.h"
 #include "core/common/Text.h"
+#include "core/settings/IdeConfiguration.h"
 #include "ui/projects/BookTabs.h"
 #include "ui/projects/CmtEdit.h"
 #include "ui/projects/ColumnList.h"
 #include "ui/projects/ProjectAdmin.h"
 #include "ui/projects/ProjectEditPage.h"
+#include "ui/projects/ProjectSlots.h"
 #include "ui/projects/TabNameDlg.h"
-#include "core/settings/IdeConfiguration.h"
+#include "ui/shared/FileDialogs.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/QtText.h"
 
 namespace zarvo {
 
@@ -142,7 +142,9 @@ void TProjectLoadPage::ImportClick() {
   QString refusal;
   switch (check.result) {
     case TImportResult::NotAProjectFile: refusal = QStringLiteral("illegal project name in \"Name\" field"); break;
-    case TImportResult::MainFileNotPascal: refusal = QStringLiteral("illegal Mainfile name in \"MainFile\" field"); break;
+    case TImportResult::MainFileNotPascal:
+      refusal = QStringLiteral("illegal Mainfile name in \"MainFile\" field");
+      break;
     case TImportResult::ForbiddenName: refusal = Q(ForbiddenNameMessage("project name", check.name)); break;
     case TImportResult::AlreadyRegistered: refusal = QStringLiteral("Project already exists!"); break;
     case TImportResult::Accepted: break;
@@ -183,8 +185,7 @@ void TProjectLoadPage::EditTabCaption() {
 
 void TProjectLoadPage::HandleComment(bool canEdit) {
   const QString name = SelectedName(FAdmin.ProjListBox);
-  const std::string path =
-      name.isEmpty() ? std::string() : RegisteredPath(Config(), S(KeyOf(FAdmin.CurPage(), name)));
+  const std::string path = name.isEmpty() ? std::string() : RegisteredPath(Config(), S(KeyOf(FAdmin.CurPage(), name)));
   if (path.empty()) {
     QApplication::beep();
     return;

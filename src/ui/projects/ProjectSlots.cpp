@@ -4,33 +4,32 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QLabel>
-#include <QScopeGuard>
-#include <QWidgetAction>
 #include <QTreeView>
+#include <QWidgetAction>
 
-#include "ui/shared/MessageDlg.h"
-#include "ui/shared/QtText.h"
-#include "ui/shared/ZarvoApplication.h"
-#include "ui/workspace/Commands.h"
 #include "core/common/Paths.h"
-#include "ui/editor/SameFile.h"
-#include "ui/editor/SyntMemo.h"
-#include "ui/projects/ProjectAdmin.h"
 #include "core/projects/ProjectFile.h"
 #include "core/projects/ProjectPaths.h"
 #include "core/projects/ProjectRegistry.h"
 #include "core/settings/IdeConfiguration.h"
 #include "core/settings/ReopenHistory.h"
+#include "ui/editor/SameFile.h"
+#include "ui/editor/SyntMemo.h"
+#include "ui/projects/ProjectAdmin.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/QtText.h"
+#include "ui/shared/ZarvoApplication.h"
+#include "ui/workspace/Commands.h"
 
 namespace zarvo {
 namespace {
 
 const QColor kMaroon(0x80, 0x00, 0x00);
-
 
 }  // namespace
 
@@ -54,11 +53,12 @@ void TProjectSlots::LoadProject(const QString& name, QChar page, bool sample) {
   TIniEditor sampleList;
   sampleList.SetFileLocation(TFileLocation::PathInFileName);
   sampleList.SetFileName(SampleFilePath(S(FWork.Config.HomePath)));
-  std::string path =
-      SampleProjectFile(sampleList, S(name), FWork.Config.MainIni.ReadStr(kDiverse, "Samples", ""), S(FWork.Config.HomePath));
+  std::string path = SampleProjectFile(sampleList, S(name), FWork.Config.MainIni.ReadStr(kDiverse, "Samples", ""),
+                                       S(FWork.Config.HomePath));
   const bool isSample = sample || !path.empty();
   const QString key = isSample ? sampleKey : Q(ProjectKey(S(QString(page)), S(name)));
-  if (path.empty() && !sample) path = ResolveHomeRelative(RegisteredPath(FWork.Config.MainIni, S(key)), S(FWork.Config.HomePath));
+  if (path.empty() && !sample)
+    path = ResolveHomeRelative(RegisteredPath(FWork.Config.MainIni, S(key)), S(FWork.Config.HomePath));
   if (path.empty()) {
     MessageDlgC(QStringLiteral("Project \r%1\rnot found").arg(name), TMsgDlgType::Error, QMessageBox::Abort);
     FWork.Commands.Enable(CommandId::AddUnitBtn, false);
@@ -102,7 +102,8 @@ void TProjectSlots::LoadProject(const QString& name, QChar page, bool sample) {
   filters.ShowWarnings = project.ReadBool(kMainParams, "WarningsX", false);
   slot.CPUname = Q(project.ReadStr(kMainParams, "CPUname", "AVR"));
   slot.ErrorFile = Q(FWork.Toolchain.Control.FErrorFile);
-  if (!FWork.Toolchain.Control.Language.empty()) FWork.Toolchain.LangDict.LoadFile(LanguageFileName(S(FWork.Config.HomePath), FWork.Toolchain.Control.Language));
+  if (!FWork.Toolchain.Control.Language.empty())
+    FWork.Toolchain.LangDict.LoadFile(LanguageFileName(S(FWork.Config.HomePath), FWork.Toolchain.Control.Language));
   TIniBatch copy;
   for (const char* old : {"UnusedVars", "UnusedProcs", "Warnings"}) copy.EraseEntry(kMainParams, old);
   CopyControlSettings(FWork.Toolchain.ControlIni, copy);
@@ -131,8 +132,9 @@ void TProjectSlots::LoadProject(const QString& name, QChar page, bool sample) {
     editor->setFirstVisibleLine(saved.topLine);
     editor->setCursorPosition(saved.caretY, 0);
     for (const TPageBookmark& mark : saved.bookmarks)
-      editor->SetBookmark(mark.number, static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
-                                                                              static_cast<unsigned long>(mark.position))));
+      editor->SetBookmark(mark.number,
+                          static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                                 static_cast<unsigned long>(mark.position))));
   }
 
   // A table that refuses a name ends the symbol load, not the project load.
@@ -151,8 +153,10 @@ void TProjectSlots::LoadProject(const QString& name, QChar page, bool sample) {
     }
     slot.IsOpen = true;
     FPages.HaveEditor();
-    FPages.SetMainCaption(name, FWork.Slots.EditorsPageCtrl()->count() > 0 ? FWork.Slots.EditorsPageCtrl()->tabText(FWork.Slots.EditorsPageCtrl()->currentIndex())
-                                                        : QString());
+    FPages.SetMainCaption(name,
+                          FWork.Slots.EditorsPageCtrl()->count() > 0
+                              ? FWork.Slots.EditorsPageCtrl()->tabText(FWork.Slots.EditorsPageCtrl()->currentIndex())
+                              : QString());
     FPages.UpdateButtons();
   }
   FProjPageControl->tabBar()->setTabTextColor(FWork.Slots.CurrentSlot, slot.ReadOnly ? kMaroon : QColor(Qt::black));
@@ -243,7 +247,8 @@ void TProjectSlots::ProjPageControlChange() {
   for (QTreeView* tree : FWork.Slots.Slot().Trees) tree->show();
   FPages.UpdateButtons();
   FPages.PageControlChange();
-  if (!FWork.Slots.Slot().ProjPath.isEmpty() && QFileInfo(FWork.Slots.Slot().ProjPath).isDir()) QDir::setCurrent(FWork.Slots.Slot().ProjPath);
+  if (!FWork.Slots.Slot().ProjPath.isEmpty() && QFileInfo(FWork.Slots.Slot().ProjPath).isDir())
+    QDir::setCurrent(FWork.Slots.Slot().ProjPath);
   // The message list shows this project's messages; the page and caret stay where they were.
   if (TSyntMemo* editor = FPages.CurEditor()) {
     QWidget* sheet = editor->TabSheet();

@@ -6,10 +6,10 @@
 #include <QObject>
 #include <QStringList>
 
-#include "ui/workspace/Workspace.h"
 #include "ui/workspace/IEditorPages.h"
 #include "ui/workspace/IMessages.h"
 #include "ui/workspace/ISymbols.h"
+#include "ui/workspace/Workspace.h"
 
 class QAction;
 class QMenu;

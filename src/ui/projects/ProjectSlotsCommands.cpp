@@ -3,20 +3,20 @@
 #include "ui/projects/ProjectSlots.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QTabBar>
-#include <QWidgetAction>
-#include <QFileInfo>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QWidgetAction>
 #include <algorithm>
 
-#include "ui/editor/SyntMemo.h"
-#include "ui/projects/ProjectAdmin.h"
 #include "core/projects/ProjectRegistry.h"
 #include "core/settings/IdeConfiguration.h"
 #include "core/settings/ReopenHistory.h"
+#include "ui/editor/SyntMemo.h"
+#include "ui/projects/ProjectAdmin.h"
 #include "ui/shared/QtText.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "ui/workspace/Commands.h"
@@ -30,8 +30,8 @@ QChar PageLetterOf(const TProjectKey& key) {
 
 }  // namespace
 
-TProjectSlots::TProjectSlots(const TWorkspace& work, QTabWidget* projPageControl, QMenu* reopenMenu, IEditorPages& pages,
-                             IMessages& messages, ISymbols& symbols)
+TProjectSlots::TProjectSlots(const TWorkspace& work, QTabWidget* projPageControl, QMenu* reopenMenu,
+                             IEditorPages& pages, IMessages& messages, ISymbols& symbols)
     : QObject(work.Window),
       FWork(work),
       FProjPageControl(projPageControl),
@@ -162,7 +162,9 @@ void TProjectSlots::HistoryClick(QAction* item) {
   if (!CloseProjFiles()) return;
   // The menu shows "&" doubled; a single one marks the accelerator.
   QString name = item->text();
-  name.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  name.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+      .remove(QLatin1Char('&'))
+      .replace(QLatin1Char('\x01'), QLatin1Char('&'));
   ProjectAdmin->Changed = false;
   const int page = item->data().toInt();
   ProjectAdmin->sample = page < 0;

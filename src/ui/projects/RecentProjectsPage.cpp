@@ -1,16 +1,16 @@
 #include "ui/projects/RecentProjectsPage.h"
 
-#include "ui/projects/ProjectSlots.h"
+#include "core/settings/ReopenHistory.h"
 #include "ui/projects/ColumnList.h"
 #include "ui/projects/ProjectAdmin.h"
-#include "core/settings/ReopenHistory.h"
+#include "ui/projects/ProjectSlots.h"
 #include "ui/shared/QtText.h"
 
 namespace zarvo {
 
 TRecentProjectsPage::TRecentProjectsPage(TProjectAdmin& admin)
-    : TProjectListPage(admin, TProjectAdmin::RecentPage, QStringLiteral("RecentList"),
-                       QStringLiteral("RecentLoadBtn"), nullptr) {
+    : TProjectListPage(admin, TProjectAdmin::RecentPage, QStringLiteral("RecentList"), QStringLiteral("RecentLoadBtn"),
+                       nullptr) {
   List->setStyleSheet(QStringLiteral("QListWidget::item { padding-left: 2px; }"));
 }
 

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "ui/shared/Colours.h"
-#include "ui/projects/ProjectSlots.h"
 #include "core/common/Text.h"
-#include "ui/projects/ColumnList.h"
-#include "ui/projects/ProjectAdmin.h"
 #include "core/projects/ProjectRegistry.h"
 #include "core/settings/ReopenHistory.h"
+#include "ui/projects/ColumnList.h"
+#include "ui/projects/ProjectAdmin.h"
+#include "ui/projects/ProjectSlots.h"
+#include "ui/shared/Colours.h"
 
 namespace zarvo {
 

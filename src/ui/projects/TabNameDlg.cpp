@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ui/shared/MessageDlg.h"
 #include "core/projects/ProjectRegistry.h"
+#include "ui/shared/MessageDlg.h"
 
 namespace zarvo {
 

@@ -44,12 +44,10 @@ QString DisplayText(const QString& text) {
 }
 
 QPoint MessageBoxPosition(const QRect& form, const QSize& box) {
-  return {form.left() + form.width() / 2 - box.width() / 2,
-          form.top() + form.height() / 3 - box.height() / 2};
+  return {form.left() + form.width() / 2 - box.width() / 2, form.top() + form.height() / 3 - box.height() / 2};
 }
 
-QMessageBox::StandardButton MessageDlgC(const QString& Msg, TMsgDlgType DlgType,
-                                        QMessageBox::StandardButtons Buttons) {
+QMessageBox::StandardButton MessageDlgC(const QString& Msg, TMsgDlgType DlgType, QMessageBox::StandardButtons Buttons) {
   if (Presenter()) return Presenter()(Msg, DlgType, Buttons);
   QWidget* active = QApplication::activeWindow();
   QMessageBox box(IconOf(DlgType), TitleOf(DlgType), DisplayText(Msg), Buttons, active);

@@ -10,8 +10,7 @@ enum class TMsgDlgType { Warning, Error, Information, Confirmation, Custom };
 
 // Shows Msg modally and returns the button pressed. Pieces of a message joined by "\r"
 // (and the "\r\n" / "\n\r" pairs of older texts) are shown as line breaks.
-QMessageBox::StandardButton MessageDlgC(const QString& Msg, TMsgDlgType DlgType,
-                                        QMessageBox::StandardButtons Buttons);
+QMessageBox::StandardButton MessageDlgC(const QString& Msg, TMsgDlgType DlgType, QMessageBox::StandardButtons Buttons);
 
 // Where the box goes over a form: horizontally centred, its middle one third down.
 QPoint MessageBoxPosition(const QRect& activeForm, const QSize& box);

@@ -57,7 +57,9 @@ void StopProcessGroup(qint64 pid, TStop how) {
 void PrepareChildProcess(int) {}
 
 void SetNiceness(qint64 pid, int niceness) {
-  const DWORD priority = niceness > 0 ? IDLE_PRIORITY_CLASS : niceness < 0 ? HIGH_PRIORITY_CLASS : NORMAL_PRIORITY_CLASS;
+  const DWORD priority = niceness > 0   ? IDLE_PRIORITY_CLASS
+                         : niceness < 0 ? HIGH_PRIORITY_CLASS
+                                        : NORMAL_PRIORITY_CLASS;
   if (HANDLE process = OpenProcess(PROCESS_SET_INFORMATION, FALSE, static_cast<DWORD>(pid))) {
     SetPriorityClass(process, priority);
     CloseHandle(process);

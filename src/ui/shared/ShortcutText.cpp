@@ -11,8 +11,10 @@ namespace {
 QString KeyName(int key) {
   switch (key) {
     case Qt::Key_Backspace: return QStringLiteral("BkSp");
-    case Qt::Key_Tab: case Qt::Key_Backtab: return QStringLiteral("Tab");
-    case Qt::Key_Return: case Qt::Key_Enter: return QStringLiteral("Enter");
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return QStringLiteral("Tab");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("Enter");
     case Qt::Key_Escape: return QStringLiteral("Esc");
     case Qt::Key_Space: return QStringLiteral("Space");
     case Qt::Key_PageUp: return QStringLiteral("PgUp");
@@ -27,8 +29,7 @@ QString KeyName(int key) {
     case Qt::Key_Delete: return QStringLiteral("Del");
     default: break;
   }
-  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-    return QString(QChar(key));
+  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return QString(QChar(key));
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
   return QKeySequence(key).toString(QKeySequence::PortableText);
 }

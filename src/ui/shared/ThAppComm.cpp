@@ -47,8 +47,7 @@ void TThAppComm::SetWinMsgTimeout(int milliseconds) {
   FWinMsgTimeout = std::clamp(milliseconds, kMinWinMsgTimeout, kMaxWinMsgTimeout);
 }
 
-bool TThAppComm::SendToWin(const QString& windowClass, const QByteArray& data, int key,
-                           int* answer) {
+bool TThAppComm::SendToWin(const QString& windowClass, const QByteArray& data, int key, int* answer) {
   if (data.size() > kMaxMessageSize) return false;
   const QDeadlineTimer deadline(FWinMsgTimeout);
   QLocalSocket socket;
@@ -81,8 +80,7 @@ bool TThAppComm::Listen(const QString& windowClass) {
     // sure none answers there first. One too busy to accept counts as live.
     QLocalSocket probe;
     probe.connectToServer(path);
-    if (probe.waitForConnected(FWinMsgTimeout) || probe.state() == QLocalSocket::ConnectingState)
-      return false;
+    if (probe.waitForConnected(FWinMsgTimeout) || probe.state() == QLocalSocket::ConnectingState) return false;
   }
 
   auto* server = new QLocalServer(this);
@@ -109,8 +107,7 @@ void TThAppComm::AcceptPending() {
 
 void TThAppComm::ReadFrom(QLocalSocket* peer) {
   // One message per connection: bytes after it, or arriving while we close, are ignored.
-  if (peer->state() != QLocalSocket::ConnectedState || peer->bytesAvailable() < kHeaderSize)
-    return;
+  if (peer->state() != QLocalSocket::ConnectedState || peer->bytesAvailable() < kHeaderSize) return;
   const QByteArray header = peer->peek(kHeaderSize);
   const qint32 key = qFromLittleEndian<qint32>(header.constData());
   const qint32 count = qFromLittleEndian<qint32>(header.constData() + 4);

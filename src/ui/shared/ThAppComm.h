@@ -49,8 +49,7 @@ class TThAppComm : public QObject {
   // False when no such server exists (or the message is over kMaxMessageSize); otherwise
   // true, whatever the receiver answered. *answer gets the receiver's answer when one
   // came in time and is left alone otherwise.
-  bool SendToWin(const QString& windowClass, const QByteArray& data, int key,
-                 int* answer = nullptr);
+  bool SendToWin(const QString& windowClass, const QByteArray& data, int key, int* answer = nullptr);
 
   // Starts receiving as windowClass. A socket left by a crashed process is replaced; a
   // live server of that class keeps its name and Listen returns false.

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QStringList>
+#include <QThread>
 
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/Platform.h"
@@ -26,11 +26,13 @@ class TWaitFilter : public QObject {
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) escPressed = true;
         return true;
-      case QEvent::KeyRelease: case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick: case QEvent::Wheel: case QEvent::ShortcutOverride:
-        return true;
-      default:
-        return QObject::eventFilter(watched, event);
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ShortcutOverride: return true;
+      default: return QObject::eventFilter(watched, event);
     }
   }
 };

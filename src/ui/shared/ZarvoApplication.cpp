@@ -7,16 +7,15 @@
 #include <memory>
 #include <typeinfo>
 
-#include "ui/shared/MessageDlg.h"
 #include "core/common/UncaughtErrorText.h"
+#include "ui/shared/MessageDlg.h"
 
 namespace zarvo {
 namespace {
 
 std::string Demangled(const char* name) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                  std::free);
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
   return status == 0 && readable ? std::string(readable.get()) : std::string(name);
 }
 

@@ -14,24 +14,24 @@
 #include <string>
 #include <vector>
 
-#include "ui/workspace/ProjRec.h"
-#include "ui/editor/IdentifierDrag.h"
 #include "core/symbols/SymbolRecords.h"
 #include "core/symbols/SymbolTables.h"
+#include "ui/editor/IdentifierDrag.h"
+#include "ui/workspace/ProjRec.h"
 
 namespace zarvo {
 
 // The data of every node.
 struct tNodeData {
-  std::string ndText;         // caption of a category node
+  std::string ndText;            // caption of a category node
   pSymbDef ndSymbDef = nullptr;  // the identifier record the node shows
   int32_t ndAdr = 0;
-  int32_t ndValIdx = 0;       // detail slot a live value would fill; -1 for none
-  int32_t ndValIdx1 = 0;      // a second such slot; -1 for none
-  int32_t ndArrIdx = 0;       // element index within an array or pipe display
+  int32_t ndValIdx = 0;   // detail slot a live value would fill; -1 for none
+  int32_t ndValIdx1 = 0;  // a second such slot; -1 for none
+  int32_t ndArrIdx = 0;   // element index within an array or pipe display
   bool ndValInv = false;
-  bool ndValInv1 = false;     // a value without a text of its own
-  bool ndPipeOutp = false;    // the first element of a pipe
+  bool ndValInv1 = false;   // a value without a text of its own
+  bool ndPipeOutp = false;  // the first element of a pipe
   // [0] name, [1] type, [2] detail after "=", [3] and [4] further details, [5] removal mark
   std::array<std::string, 6> ndStrings;
 };

@@ -10,18 +10,18 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "ui/shared/ZarvoApplication.h"
-#include "core/symbols/FunctionList.h"
-#include "ui/workspace/Commands.h"
 #include "core/common/Paths.h"
 #include "core/common/Text.h"
 #include "core/editor/FileKinds.h"
-#include "ui/editor/SyntMemo.h"
 #include "core/projects/ProjectPaths.h"
+#include "core/symbols/FunctionList.h"
+#include "ui/editor/SyntMemo.h"
+#include "ui/shared/ZarvoApplication.h"
 #include "ui/symbols/ParamDlg.h"
 #include "ui/symbols/SlotLoadHost.h"
 #include "ui/symbols/SymbolNodes.h"
 #include "ui/symbols/SymbolTreeModel.h"
+#include "ui/workspace/Commands.h"
 
 namespace zarvo {
 
@@ -43,17 +43,18 @@ constexpr TCategory kSystemNodes[] = {
 constexpr TCategory kProjectNodes[] = {
     {NodeProjConst, "constants"}, {NodeProjTypes, "types"}, {NodeProjVars, "variables"}, {NodeProjFuncs, "functions"}};
 // The export captions are all 16 characters long.
-constexpr TCategory kUnitNodes[] = {
-    {NodeUnitConstX, "constants export"}, {NodeUnitTypesX, "types     export"}, {NodeUnitVarsX, "variables export"},
-    {NodeUnitFuncsX, "functions export"}, {NodeUnitConst, "constants"},       {NodeUnitTypes, "types"},
-    {NodeUnitVars, "variables"},          {NodeUnitFuncs, "functions"}};
+constexpr TCategory kUnitNodes[] = {{NodeUnitConstX, "constants export"}, {NodeUnitTypesX, "types     export"},
+                                    {NodeUnitVarsX, "variables export"},  {NodeUnitFuncsX, "functions export"},
+                                    {NodeUnitConst, "constants"},         {NodeUnitTypes, "types"},
+                                    {NodeUnitVars, "variables"},          {NodeUnitFuncs, "functions"}};
 constexpr TCategory kLocalNodes[] = {
     {NodeLocalConst, "constants"}, {NodeLocalTypes, "types"}, {NodeLocalVars, "variables"}};
 
 // The handles that belong to each tree: first and one past the last.
-constexpr std::pair<int, int> kHandles[kTreeKinds] = {
-    {NodeSysConst, NodeProjConst}, {NodeProjConst, NodeUnitConstX}, {NodeUnitConstX, NodeLocalVars},
-    {NodeLocalVars, kCategoryNodes}};
+constexpr std::pair<int, int> kHandles[kTreeKinds] = {{NodeSysConst, NodeProjConst},
+                                                      {NodeProjConst, NodeUnitConstX},
+                                                      {NodeUnitConstX, NodeLocalVars},
+                                                      {NodeLocalVars, kCategoryNodes}};
 
 const QColor kInfoBk(0xFF, 0xFF, 0xE1);
 const QColor kMedGray(0xA0, 0xA0, 0xA4);
@@ -61,9 +62,7 @@ const QColor kMedGray(0xA0, 0xA0, 0xA4);
 }  // namespace
 
 TSymbolTrees::TSymbolTrees(const TWorkspace& work, QWidget* panel, IEditorPages& pages)
-    : QObject(work.Window),
-      FWork(work),
-      FPages(pages) {
+    : QObject(work.Window), FWork(work), FPages(pages) {
   BuildSheets(panel);
   for (int slot = 0; slot < kSlotCount; ++slot)
     for (int kind = 0; kind < kTreeKinds; ++kind) {
@@ -82,7 +81,8 @@ TSymbolTrees::TSymbolTrees(const TWorkspace& work, QWidget* panel, IEditorPages&
       palette.setColor(QPalette::HighlightedText, Qt::black);
       palette.setColor(QPalette::Text, Qt::black);
       tree->setPalette(palette);
-      const QStringList hint = QString::fromLatin1(kind == TreeSystem ? kSystemHint : kTreeHint).split(QLatin1Char('|'));
+      const QStringList hint =
+          QString::fromLatin1(kind == TreeSystem ? kSystemHint : kTreeHint).split(QLatin1Char('|'));
       tree->setToolTip(QString(hint.value(0)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
       tree->setStatusTip(hint.value(1));
       connect(tree, &QAbstractItemView::doubleClicked, this,
@@ -148,7 +148,8 @@ void TSymbolTrees::ClearSymbols() {
 }
 
 void TSymbolTrees::ClearSymbolTrees() {
-  for (int kind = 0; kind < kTreeKinds; ++kind) ClearTree(FWork.Slots.Slot(), *SymbolTree(static_cast<TTreeKind>(kind)));
+  for (int kind = 0; kind < kTreeKinds; ++kind)
+    ClearTree(FWork.Slots.Slot(), *SymbolTree(static_cast<TTreeKind>(kind)));
 }
 
 void TSymbolTrees::ResetTreeNodes() {
@@ -266,7 +267,9 @@ void TSymbolTrees::ResetJumpButtons() {
   FWork.Commands.Enable(CommandId::JumpToBtn, false);
 }
 
-void TSymbolTrees::EnableCommands() { FWork.Commands.Enable(CommandId::JumpBackBtn, FWork.Slots.Slot().Jumps.JumpIdx != 0); }
+void TSymbolTrees::EnableCommands() {
+  FWork.Commands.Enable(CommandId::JumpBackBtn, FWork.Slots.Slot().Jumps.JumpIdx != 0);
+}
 
 void TSymbolTrees::InsertInterrupts() {
   const std::string file = FuncsFileOf(ToolOf(FWork.Toolchain.Control.Tools, TTools::Compiler).name);
@@ -276,7 +279,8 @@ void TSymbolTrees::InsertInterrupts() {
   FuncList.clear();
   for (const std::string& line : *lines) FuncList << QString::fromStdString(line);
   if (!FWork.Slots.Slot().ProjectIni) return;
-  for (const std::string& entry : InterruptEntries(*FWork.Slots.Slot().ProjectIni)) FuncList << QString::fromStdString(entry);
+  for (const std::string& entry : InterruptEntries(*FWork.Slots.Slot().ProjectIni))
+    FuncList << QString::fromStdString(entry);
 }
 
 void TSymbolTrees::TreeDblClick(QTreeView* tree) {
@@ -307,7 +311,8 @@ void TSymbolTrees::TreeDblClick(QTreeView* tree) {
   if (record->vFileNum > kMaxSourceFiles) return;
   const std::string& name = FWork.Slots.Slot().Symbols->FileNameArr[record->vFileNum].fName;
   if (name.empty()) return;
-  const QString file = QString::fromStdString(NativePath(ExpandProjectPath(name, FWork.Slots.ProjPath().toStdString())));
+  const QString file =
+      QString::fromStdString(NativePath(ExpandProjectPath(name, FWork.Slots.ProjPath().toStdString())));
   StoreJmpRec(JumpStartIn(*editor));
   if (!FPages.OpenAFile(file, false, FWork.Slots.Slot().ReadOnly)) return;
   TSyntMemo* target = FPages.GetEditor(FWork.Slots.EditorsPageCtrl()->currentIndex());

@@ -7,9 +7,9 @@
 #include <QStringList>
 
 #include "core/symbols/SymbolFileReader.h"
-#include "ui/workspace/Workspace.h"
 #include "ui/workspace/IEditorPages.h"
 #include "ui/workspace/ISymbols.h"
+#include "ui/workspace/Workspace.h"
 
 class QTabWidget;
 class QTreeView;

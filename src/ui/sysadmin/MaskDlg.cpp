@@ -109,7 +109,8 @@ TMaskDlg::TMaskDlg(QWidget* parent) : QDialog(parent) {
     if (right) code->setToolTip(DisplayText(QStringLiteral("ord(char)\r250 -> 1 char\r255 -> eol")));
     commentGrid->addWidget(character, kind + 1, right ? 3 : 1);
     commentGrid->addWidget(code, kind + 1, right ? 4 : 2);
-    connect(character, &QLineEdit::textEdited, code, [code](const QString& text) { code->setText(DelimiterCode(text)); });
+    connect(character, &QLineEdit::textEdited, code,
+            [code](const QString& text) { code->setText(DelimiterCode(text)); });
     connect(code, &QLineEdit::textEdited, character,
             [character](const QString& text) { character->setText(DelimiterOfCode(text)); });
     DelimChars[i] = character;
@@ -138,8 +139,7 @@ void TMaskDlg::SetValues(const QStringList& languages, const QString& language, 
   LangField->setText(language);
   const TMaskFields fields = SplitFileMasks(masks);
   for (int k = 0; k < kMaskFieldCount; ++k) MaskFields[k]->setText(fields[k]);
-  const std::string* values[4] = {&comments.TComDel1L, &comments.TComDel1R, &comments.TComDel2L,
-                                  &comments.TComDel2R};
+  const std::string* values[4] = {&comments.TComDel1L, &comments.TComDel1R, &comments.TComDel2L, &comments.TComDel2R};
   for (int i = 0; i < 4; ++i) {
     DelimChars[i]->setText(QString::fromStdString(*values[i]));
     DelimCodes[i]->setText(DelimiterCode(DelimChars[i]->text()));

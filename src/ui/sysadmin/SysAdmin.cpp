@@ -14,9 +14,9 @@ namespace zarvo {
 
 // Black, maroon, green, olive, navy, purple, teal, grey, silver, red, lime, yellow, blue,
 // fuchsia, aqua, white.
-const std::array<TColor, 16> TSysAdmin::kGridColours = {
-    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
-    0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+const std::array<TColor, 16> TSysAdmin::kGridColours = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                                        0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                                        0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
 TSysAdmin::TSysAdmin(TIniEditor& controlIni, TIniEditor& ideConfig, const QString& homePath,
                      const TEditorOptions& options, QWidget* parent)

@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/common/Paths.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/QtText.h"
-#include "core/common/Paths.h"
 #include "ui/sysadmin/ErrDefDlg.h"
 #include "ui/sysadmin/MaskDlg.h"
 #include "ui/sysadmin/SysAdmin.h"
@@ -23,15 +23,14 @@ namespace {
 enum TColumn { ColCaption, ColText, ColFolder };
 
 // Captions of the rows behind the ten tools.
-constexpr const char* kOtherCaptions[kControlRowCount - kToolCount] = {
-    "Syntax", "ErrorFile", "HelpFile", "Template", "AppWizard", "DOS paths"};
+constexpr const char* kOtherCaptions[kControlRowCount - kToolCount] = {"Syntax",   "ErrorFile", "HelpFile",
+                                                                       "Template", "AppWizard", "DOS paths"};
 
 // Titles of the choosers behind the folder pictures: rows 0 to 9, then the wizard.
 constexpr const char* kExeTitles[kToolCount] = {
-    "Select Exe for Make",      "Select Exe for Compile",   "Select Exe for Link",
-    "Select Exe for Post Processor", "Select Exe for Simulator", "Select Exe for Debugger",
-    "Select Exe for Assembler", "Select Exe for DisAssembler", "Select Exe for Optimiser",
-    "Select Exe for Prommer"};
+    "Select Exe for Make",      "Select Exe for Compile",  "Select Exe for Link",      "Select Exe for Post Processor",
+    "Select Exe for Simulator", "Select Exe for Debugger", "Select Exe for Assembler", "Select Exe for DisAssembler",
+    "Select Exe for Optimiser", "Select Exe for Prommer"};
 constexpr const char* kWizardTitle = "Select Exe for Application Wizard";
 
 bool HasFolderPicture(int row) { return row < static_cast<int>(kToolCount) || row == crAppWiz; }
@@ -53,8 +52,8 @@ TSysAdminControlsPage::TSysAdminControlsPage(TSysAdmin& admin, TIniEditor& contr
   ControlBox->setColumnWidth(ColFolder, 28);
   const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
   for (int row = 0; row < static_cast<int>(kControlRowCount); ++row) {
-    const char* caption = row < static_cast<int>(kToolCount) ? ToolRoles()[row].rowCaption
-                                                              : kOtherCaptions[row - kToolCount];
+    const char* caption =
+        row < static_cast<int>(kToolCount) ? ToolRoles()[row].rowCaption : kOtherCaptions[row - kToolCount];
     ControlBox->setItem(row, ColCaption, new QTableWidgetItem(QLatin1String(caption)));
     ControlBox->setItem(row, ColText, new QTableWidgetItem);
     auto* picture = new QTableWidgetItem;
@@ -172,8 +171,8 @@ void TSysAdminControlsPage::FolderClick(int row) {
   const QString program = RowText(row).section(QLatin1Char(' '), 0, 0);
   const QString title = QLatin1String(row == crAppWiz ? kWizardTitle : kExeTitles[row]);
   // Programs of this platform need not end in ".exe".
-  const QString filter = row == 0 ? QStringLiteral("Exe Files (*.exe)")
-                                  : QStringLiteral("Exe Files (*.exe);;All Files (*)");
+  const QString filter =
+      row == 0 ? QStringLiteral("Exe Files (*.exe)") : QStringLiteral("Exe Files (*.exe);;All Files (*)");
   const QStringList chosen = ChooseOpenFiles(this, title, Q(FolderOf(program.toStdString())), filter, {}, false);
   if (chosen.isEmpty()) return;
   SetRowText(row, chosen.front());

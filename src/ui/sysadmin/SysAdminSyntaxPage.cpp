@@ -14,10 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/common/Text.h"
 #include "ui/shared/Colours.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/QtText.h"
-#include "core/common/Text.h"
 #include "ui/sysadmin/SysAdmin.h"
 
 namespace zarvo {
@@ -40,7 +40,8 @@ TSysAdminSyntaxPage::TSysAdminSyntaxPage(TSysAdmin& admin, TIniEditor& ideConfig
   connect(load, &QPushButton::clicked, this, [this] {
     if (const QListWidgetItem* item = LangBox->currentItem()) LoadLanguage(item->text());
   });
-  connect(LangBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { LoadLanguage(item->text()); });
+  connect(LangBox, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { LoadLanguage(item->text()); });
   connect(add, &QPushButton::clicked, this, &TSysAdminSyntaxPage::NewBtnClick);
   connect(remove, &QPushButton::clicked, this, &TSysAdminSyntaxPage::DeleteBtnClick);
 
@@ -224,9 +225,7 @@ void TSysAdminSyntaxPage::NameFieldExit() {
   ExtField->hide();
   const QString name = NameField->text().trimmed();
   const QString ext = ExtField->text().trimmed();
-  const auto warn = [](const char* text) {
-    MessageDlgC(QLatin1String(text), TMsgDlgType::Warning, QMessageBox::Ok);
-  };
+  const auto warn = [](const char* text) { MessageDlgC(QLatin1String(text), TMsgDlgType::Warning, QMessageBox::Ok); };
   if (name.size() <= 2) return warn("Name too short");
   if (ext.size() <= 1) return warn("File-Extension too short");
   const QString language = name + ext;
@@ -279,8 +278,9 @@ void TSysAdminSyntaxPage::ShowItemStyle(const TWordStyle& style) {
   QPalette palette = ItemEdit->palette();
   palette.setColor(QPalette::Text, FromColorRef(style.colour));
   ItemEdit->setPalette(palette);
-  const TSysAdmin::TStyleButton button =
-      style.italic ? TSysAdmin::StyleItalic : style.bold ? TSysAdmin::StyleBold : TSysAdmin::StyleNormal;
+  const TSysAdmin::TStyleButton button = style.italic ? TSysAdmin::StyleItalic
+                                         : style.bold ? TSysAdmin::StyleBold
+                                                      : TSysAdmin::StyleNormal;
   StyleGroup->button(button)->setChecked(true);
   QFont font = ItemEdit->font();
   font.setBold(style.bold);

@@ -145,7 +145,8 @@ const TCommandSpec kCommands[] = {
     {C::EditProjectReadOnly, "EditProjectreadonly", "Project read only"},
     {C::EditShowAllWarnings, "EditshowallWarnings", "show all Warnings"},
     {C::EditHideAllWarnings, "EdithideallWarningsCTRLH", "hide all Warnings CTRL+H"},
-    {C::EditToggleCommonWarnings, "EditshowhidecommonWarningsCTRW", "show/hide common Warnings CTR+W", kNone, nullptr, true},
+    {C::EditToggleCommonWarnings, "EditshowhidecommonWarningsCTRW", "show/hide common Warnings CTR+W", kNone, nullptr,
+     true},
     {C::EditToggleUnusedVars, "EditshowhideunusedVarsCTRLU", "show/hide unused Vars CTRL+U", kNone, nullptr, true},
     {C::EditToggleUnusedProcs, "EditshowhideunusedProcsCTRLP", "show/hide unused Procs CTRL+P", kNone, nullptr, true},
     {C::EditCloseProject, "EditcloseProject", "close Project"},
@@ -210,7 +211,8 @@ static_assert(std::size(kCommands) == kCommandCount, "one entry per command id")
 TCommands::TCommands(QWidget* window) {
   for (std::size_t i = 0; i < kCommandCount; ++i) {
     const TCommandSpec& spec = kCommands[i];
-    if (static_cast<std::size_t>(spec.id) != i) throw std::logic_error(std::string("command out of order: ") + spec.name);
+    if (static_cast<std::size_t>(spec.id) != i)
+      throw std::logic_error(std::string("command out of order: ") + spec.name);
     auto* action = new QAction(QString::fromLatin1(spec.caption), window);
     action->setObjectName(QString::fromLatin1(spec.name));
     if (spec.shortcut != kNone) action->setShortcut(QKeySequence(spec.shortcut));

@@ -23,10 +23,10 @@ struct TMarker {
 
 struct TJmpRec {
   int32_t ProjInd = 0;
-  QString fn;      // file of the editor the jump started in
-  int32_t X = 0;   // caret column there
-  int32_t Y = 0;   // caret position in characters from the start of the text
-  TMarker Mark;    // at the caret
+  QString fn;     // file of the editor the jump started in
+  int32_t X = 0;  // caret column there
+  int32_t Y = 0;  // caret position in characters from the start of the text
+  TMarker Mark;   // at the caret
 };
 
 // The start of a jump: the editor's file, caret column and position, and a mark there.

@@ -30,26 +30,26 @@ inline constexpr int kTreeKinds = 4;
 
 struct tProjRec {
   bool IsOpen = false;
-  TSyntMemo* CurEditor = nullptr;        // the editor of the active tab
-  TSyntMemo* MainEditor = nullptr;       // the editor of the project's main file
-  QTabWidget* PageControl = nullptr;     // its editor tabs
-  QWidget* TabSheet = nullptr;           // the slot's project tab
-  TIniEditor* ProjectIni = nullptr;      // the project file
-  TIniEditor* EnumIni = nullptr;         // the enumeration file of the main source
-  QString ErrorFile;                     // error file name of the toolchain
-  QString ProjIniF;                      // full path of the project file
-  QString ProjPath;                      // its folder, with a trailing separator
-  QString ProjMainFile;                  // full path of the main source
+  TSyntMemo* CurEditor = nullptr;     // the editor of the active tab
+  TSyntMemo* MainEditor = nullptr;    // the editor of the project's main file
+  QTabWidget* PageControl = nullptr;  // its editor tabs
+  QWidget* TabSheet = nullptr;        // the slot's project tab
+  TIniEditor* ProjectIni = nullptr;   // the project file
+  TIniEditor* EnumIni = nullptr;      // the enumeration file of the main source
+  QString ErrorFile;                  // error file name of the toolchain
+  QString ProjIniF;                   // full path of the project file
+  QString ProjPath;                   // its folder, with a trailing separator
+  QString ProjMainFile;               // full path of the main source
   QString ProjName;
   QString CPUname;
-  QString ProjSearch;                    // project key; empty while the slot is closed
+  QString ProjSearch;  // project key; empty while the slot is closed
   TDateTime FirstAccess = 0, LastAccess = 0;
   TDateTime CurAccount = 0, TotAccount = 0;
   TDateTime ProjStartToday = 0;
-  bool sample = false;                   // an example project
+  bool sample = false;  // an example project
   // The messages of the last check of this project, with its message filters.
   TMessageList Messages;
-  bool ReadOnly = false;                 // the project is shown read-only
+  bool ReadOnly = false;  // the project is shown read-only
   std::array<QTreeView*, kTreeKinds> Trees{};
   // The identifier tables of the last symbol load, shared with the slot's trees (records
   // are reordered by copying, and the tables travel with them); the trees' category

@@ -10,11 +10,25 @@ namespace zarvo {
 struct TTreeNode;
 
 enum TCategoryNode {
-  NodeSysConst, NodeSysTypes, NodeSysVars, NodeSysFuncs,
-  NodeProjConst, NodeProjTypes, NodeProjVars, NodeProjFuncs,
-  NodeUnitConstX, NodeUnitTypesX, NodeUnitVarsX, NodeUnitFuncsX,
-  NodeUnitConst, NodeUnitTypes, NodeUnitVars, NodeUnitFuncs,
-  NodeLocalVars, NodeLocalTypes, NodeLocalConst,
+  NodeSysConst,
+  NodeSysTypes,
+  NodeSysVars,
+  NodeSysFuncs,
+  NodeProjConst,
+  NodeProjTypes,
+  NodeProjVars,
+  NodeProjFuncs,
+  NodeUnitConstX,
+  NodeUnitTypesX,
+  NodeUnitVarsX,
+  NodeUnitFuncsX,
+  NodeUnitConst,
+  NodeUnitTypes,
+  NodeUnitVars,
+  NodeUnitFuncs,
+  NodeLocalVars,
+  NodeLocalTypes,
+  NodeLocalConst,
   kCategoryNodes
 };
 

@@ -46,8 +46,8 @@ TEST(AtomicFileTest, StaleTemporariesOfGoneWritersAreRemoved) {
                                   std::string("d.pas.2147483646-0.tmp"), std::string(".e.pas.x-0.tmp")})
     folder.Write(name, "partial");
   ASSERT_TRUE(WriteFileAtomically(folder.File("a.pas"), "whole"));
-  EXPECT_EQ(NamesIn(folder.Path()), (TNames{alive, ".c.pas.1-0.tmp", ".e.pas.x-0.tmp", ".notes.tmp", "a.pas",
-                                            "d.pas.2147483646-0.tmp"}));
+  EXPECT_EQ(NamesIn(folder.Path()),
+            (TNames{alive, ".c.pas.1-0.tmp", ".e.pas.x-0.tmp", ".notes.tmp", "a.pas", "d.pas.2147483646-0.tmp"}));
 }
 
 TEST(AtomicFileTest, CreatesAMissingFile) {

@@ -20,17 +20,14 @@ TEST(TextCodecTest, DecodesEachEncodingAndWritesItBackByteForByte) {
   const TDecodeCase cases[] = {
       {"plain ASCII", "[A]\nk=v\n", "[A]\nk=v\n", TTextEncoding::Utf8, TLineEnding::Lf},
       {"UTF-8", "k=\xC3\xA9\r\n", "k=é\r\n", TTextEncoding::Utf8, TLineEnding::CrLf},
-      {"UTF-8 with BOM", "\xEF\xBB\xBFk=\xE2\x82\xAC\n", "k=€\n", TTextEncoding::Utf8Bom,
+      {"UTF-8 with BOM", "\xEF\xBB\xBFk=\xE2\x82\xAC\n", "k=€\n", TTextEncoding::Utf8Bom, TLineEnding::Lf},
+      {"UTF-16 LE", "\xFF\xFEk\0=\0\xE9\0\r\0\n\0"s, "k=é\r\n", TTextEncoding::Utf16LE, TLineEnding::CrLf},
+      {"UTF-16 BE with a pair", "\xFE\xFF\0k\0=\xD8\x3D\xDE\x00\0\n"s, "k=😀\n", TTextEncoding::Utf16BE,
        TLineEnding::Lf},
-      {"UTF-16 LE", "\xFF\xFEk\0=\0\xE9\0\r\0\n\0"s, "k=é\r\n", TTextEncoding::Utf16LE,
-       TLineEnding::CrLf},
-      {"UTF-16 BE with a pair", "\xFE\xFF\0k\0=\xD8\x3D\xDE\x00\0\n"s, "k=😀\n",
-       TTextEncoding::Utf16BE, TLineEnding::Lf},
       {"Windows-1252", "k=\x80\xE9\x9F\n", "k=€éŸ\n", TTextEncoding::Cp1252, TLineEnding::Lf},
-      {"UTF-8 cut inside its last character", "k=\xC3\xA9\xE2\x82", "k=é\xE2\x82",
-       TTextEncoding::Utf8, NewFileFormat().lineEnding},
-      {"CRLF decided by the first line break", "a\r\nb\nc\n", "a\r\nb\nc\n",
-       TTextEncoding::Utf8, TLineEnding::CrLf},
+      {"UTF-8 cut inside its last character", "k=\xC3\xA9\xE2\x82", "k=é\xE2\x82", TTextEncoding::Utf8,
+       NewFileFormat().lineEnding},
+      {"CRLF decided by the first line break", "a\r\nb\nc\n", "a\r\nb\nc\n", TTextEncoding::Utf8, TLineEnding::CrLf},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

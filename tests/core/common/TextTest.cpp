@@ -14,18 +14,18 @@ struct TCaseCase {
 TEST(TextTest, CompareNoCaseFoldsLettersOfEachScript) {
   const TCaseCase cases[] = {
       {"Options", "OPTIONS", 0},
-      {"Église", "éGLISE", 0},           // Latin-1
-      {"ŁĄKA ŹRÓDŁO", "łąka źródło", 0}, // Latin Extended-A, both pairing patterns
-      {"Ÿ", "ÿ", 0},                     // the Latin-1 letter whose capital is elsewhere
-      {"ΑΘΗΝΑ", "αθηνα", 0},             // Greek
-      {"МОСКВА ЁЖ", "москва ёж", 0},     // Cyrillic, including Ѐ..Џ
-      {"×", "÷", -1},                    // signs, not letters: no folding
-      {"İ", "ı", -1},                    // dotted and dotless i are not a pair here
+      {"Église", "éGLISE", 0},            // Latin-1
+      {"ŁĄKA ŹRÓDŁO", "łąka źródło", 0},  // Latin Extended-A, both pairing patterns
+      {"Ÿ", "ÿ", 0},                      // the Latin-1 letter whose capital is elsewhere
+      {"ΑΘΗΝΑ", "αθηνα", 0},              // Greek
+      {"МОСКВА ЁЖ", "москва ёж", 0},      // Cyrillic, including Ѐ..Џ
+      {"×", "÷", -1},                     // signs, not letters: no folding
+      {"İ", "ı", -1},                     // dotted and dotless i are not a pair here
       {"abc", "ABD", -1},
       {"abd", "ABC", 1},
       {"ab", "ABC", -1},
       {"", "", 0},
-      {"\xC9", "\xC3\xA9", 1},           // a stray byte never equals a real letter
+      {"\xC9", "\xC3\xA9", 1},  // a stray byte never equals a real letter
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -54,8 +54,7 @@ TEST(TextTest, Utf8TruncateCountsCodePointsAndNeverSplitsOne) {
 }
 
 TEST(TextTest, DecodeUtf8AtRejectsMalformedSequences) {
-  const char* malformed[] = {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                             "\x80", "\xE2\x82"};
+  const char* malformed[] = {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "\xE2\x82"};
   for (const char* bytes : malformed) {
     const TCodePoint cp = DecodeUtf8At(bytes, 0);
     EXPECT_FALSE(cp.valid) << bytes;
@@ -71,9 +70,7 @@ TEST(TextTest, DecodeUtf8AtRejectsMalformedSequences) {
   }
 }
 
-TEST(TextTest, UpperCaseAsciiLeavesOtherLettersAlone) {
-  EXPECT_EQ(UpperCaseAscii("yes é"), "YES é");
-}
+TEST(TextTest, UpperCaseAsciiLeavesOtherLettersAlone) { EXPECT_EQ(UpperCaseAscii("yes é"), "YES é"); }
 
 TEST(TextTest, SplitLinesEndsALineAtEachKindOfBreak) {
   using TLines = std::vector<std::string>;
@@ -83,8 +80,8 @@ TEST(TextTest, SplitLinesEndsALineAtEachKindOfBreak) {
   } cases[] = {
       {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
       {"a\n\nb\n", {"a", "", "b"}},
-      {"a\r\rb\r", {"a", "", "b"}},      // two lone CRs are two breaks, not one
-      {"a\n\r\nb", {"a", "", "b"}},      // LF then CR LF
+      {"a\r\rb\r", {"a", "", "b"}},  // two lone CRs are two breaks, not one
+      {"a\n\r\nb", {"a", "", "b"}},  // LF then CR LF
       {"\r\n", {""}},
       {"", {}},
   };

@@ -31,7 +31,10 @@ TEST(LexerLibrary, SavedLibraryLoadsBackTheSame) {
 }
 
 TEST(LexerLibrary, ABrokenFileIsRefusedWithItsLineAndLeavesTheLibraryEmpty) {
-  struct Case { const char* text; const char* line; };
+  struct Case {
+    const char* text;
+    const char* line;
+  };
   const Case cases[] = {
       {"[Style Pascal.Comment]\nColor=red\n", "(2)"},
       {"[Style Pascal]\nColor=1\n", "(1)"},

@@ -6,7 +6,11 @@ namespace zarvo {
 namespace {
 
 TEST(ShortenPath, LeadingFoldersGiveWayToEllipsis) {
-  struct Case { const char* path; std::size_t max; const char* shortened; };
+  struct Case {
+    const char* path;
+    std::size_t max;
+    const char* shortened;
+  };
   const Case cases[] = {
       {"C:\\Projects\\Pascal\\AVR\\demo\\test.pas", 30, "C:\\...\\AVR\\demo\\test.pas"},
       {"C:\\Projects\\Pascal\\AVR\\demo\\test.pas", 100, "C:\\Projects\\Pascal\\AVR\\demo\\test.pas"},

@@ -41,20 +41,35 @@ void LoadLatin(const TempFolder& folder, TSourceDocument& document) {
 TEST(SourceDocument, SavesAnEditedTextInTheEncodingAndLineEndingsItWasReadIn) {
   struct TCase {
     const char* what;
-    std::string bytes;       // the file as found
-    std::string text;        // as the document reads it
+    std::string bytes;  // the file as found
+    std::string text;   // as the document reads it
     TTextFormat format;
     std::string addedBytes;  // the added line "\u00fc;" as the file's encoding writes it
   };
   const TCase cases[] = {
-      {"Windows-1252, CR LF", "a := '\xE9';\r\n", "a := '\xC3\xA9';\r\n", {TTextEncoding::Cp1252, TLineEnding::CrLf},
+      {"Windows-1252, CR LF",
+       "a := '\xE9';\r\n",
+       "a := '\xC3\xA9';\r\n",
+       {TTextEncoding::Cp1252, TLineEnding::CrLf},
        "\xFC;\r\n"},
-      {"UTF-8 without mark, LF", "a := '\xC3\xA9';\n", "a := '\xC3\xA9';\n", {TTextEncoding::Utf8, TLineEnding::Lf},
+      {"UTF-8 without mark, LF",
+       "a := '\xC3\xA9';\n",
+       "a := '\xC3\xA9';\n",
+       {TTextEncoding::Utf8, TLineEnding::Lf},
        "\xC3\xBC;\n"},
-      {"UTF-8 with mark, CR LF", "\xEF\xBB\xBF" "a;\r\n", "a;\r\n", {TTextEncoding::Utf8Bom, TLineEnding::CrLf},
+      {"UTF-8 with mark, CR LF",
+       "\xEF\xBB\xBF"
+       "a;\r\n",
+       "a;\r\n",
+       {TTextEncoding::Utf8Bom, TLineEnding::CrLf},
        "\xC3\xBC;\r\n"},
-      {"UTF-16 little-endian, LF", std::string("\xFF\xFE" "a\0;\0\n\0", 8), "a;\n",
-       {TTextEncoding::Utf16LE, TLineEnding::Lf}, std::string("\xFC\0;\0\n\0", 6)},
+      {"UTF-16 little-endian, LF",
+       std::string("\xFF\xFE"
+                   "a\0;\0\n\0",
+                   8),
+       "a;\n",
+       {TTextEncoding::Utf16LE, TLineEnding::Lf},
+       std::string("\xFC\0;\0\n\0", 6)},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -104,8 +119,7 @@ TEST(SourceDocument, AFileThatCannotBeShownLeavesTheDocumentAsItWas) {
   };
   const TCase cases[] = {
       {"missing", [](const TempFolder&) {}, TLoadError::Missing},
-      {"binary", [](const TempFolder& f) { f.Write("other.pas", std::string("BM\0\0\x12", 5)); },
-       TLoadError::NotText},
+      {"binary", [](const TempFolder& f) { f.Write("other.pas", std::string("BM\0\0\x12", 5)); }, TLoadError::NotText},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);

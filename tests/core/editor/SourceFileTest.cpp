@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "support/TempFolder.h"
 #include "core/editor/FileKinds.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {
@@ -39,9 +39,8 @@ TEST(SourceFile, FileDatesSeeQuickChangesAndMissingFiles) {
   const int64_t first = FileDateOf(folder.File("a.pas"));
   EXPECT_GT(first, 0);
   // Within the same two seconds a packed date would not change; this one does.
-  std::filesystem::last_write_time(folder.File("a.pas"),
-                                   std::filesystem::last_write_time(folder.File("a.pas")) +
-                                       std::chrono::milliseconds(3));
+  std::filesystem::last_write_time(
+      folder.File("a.pas"), std::filesystem::last_write_time(folder.File("a.pas")) + std::chrono::milliseconds(3));
   EXPECT_NE(FileDateOf(folder.File("a.pas")), first);
 }
 
@@ -49,8 +48,8 @@ TEST(SourceFile, AFileNobodyMayWriteIsReadOnlyEvenForTheAdministrator) {
   testing::TempFolder folder;
   folder.Write("ro.pas", "x");
   EXPECT_FALSE(IsReadOnlyOnDisk(folder.File("ro.pas")));
-  std::filesystem::permissions(folder.File("ro.pas"), std::filesystem::perms::owner_read |
-                                                          std::filesystem::perms::group_read);
+  std::filesystem::permissions(folder.File("ro.pas"),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   EXPECT_TRUE(IsReadOnlyOnDisk(folder.File("ro.pas")));
   EXPECT_FALSE(IsReadOnlyOnDisk(folder.File("missing.pas")));
 }

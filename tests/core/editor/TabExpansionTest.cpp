@@ -6,14 +6,19 @@ namespace zarvo {
 namespace {
 
 TEST(TabExpansion, TabsReachTheNextStop) {
-  struct Case { const char* text; int tabSize; int startColumn; const char* expanded; };
+  struct Case {
+    const char* text;
+    int tabSize;
+    int startColumn;
+    const char* expanded;
+  };
   const Case cases[] = {
       {"\tx", 4, 0, "    x"},
       {"ab\tx", 4, 0, "ab  x"},
       {"abcd\tx", 4, 0, "abcd    x"},
       {"a\tb\r\n\tc", 8, 0, "a       b\r\n        c"},
       {"\xC3\xA9\tx", 4, 0, "\xC3\xA9   x"},  // é is one column
-      {"\tx", 4, 2, "  x"},                    // a selection that starts in column 2
+      {"\tx", 4, 2, "  x"},                   // a selection that starts in column 2
       {"\t", 0, 0, " "},
       {"no tabs", 4, 0, "no tabs"},
   };

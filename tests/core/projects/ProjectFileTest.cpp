@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "core/common/Paths.h"
 #include "core/projects/DateTimes.h"
 #include "core/projects/ProjectPaths.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/settings/IniEditor.h"
 #include "support/FolderChecks.h"
 #include "support/Privileges.h"
 #include "support/TempFolder.h"
-#include "core/settings/IniEditor.h"
 
 namespace zarvo {
 namespace {
@@ -57,7 +57,11 @@ TEST(ProjectRegistry, ListsEachNameOnThePageOfItsFirstCharacter) {
                "[Projects_VOZeza]\nC|Blinky=b.ppro\nA|Motor=m.ppro\nJ|Last=l.ppro\nK|Beyond=k.ppro\n"
                "Bx|Loose=x.ppro\nVOZeza|Sample=s.ppro\nD|=noname.ppro\nNoBar=n.ppro\n E | Spaced |x=s2.ppro\n");
   const auto projects = ReadRegistry(IniAt(folder.File("Zarvo32.ini")));
-  struct Expected { const char* name; int page; const char* path; };
+  struct Expected {
+    const char* name;
+    int page;
+    const char* path;
+  };
   const Expected expected[] = {{"Blinky", 2, "b.ppro"}, {"Motor", 0, "m.ppro"}, {"Last", 9, "l.ppro"},
                                {"Beyond", 0, "k.ppro"}, {"Loose", 1, "x.ppro"}, {"Sample", 0, "s.ppro"},
                                {"Spaced", 4, "s2.ppro"}};
@@ -71,7 +75,8 @@ TEST(ProjectRegistry, ListsEachNameOnThePageOfItsFirstCharacter) {
 
 TEST(ProjectRegistry, MovingAKeyReplacesTheNameOnTheTargetPage) {
   testing::TempFolder folder;
-  folder.Write("Zarvo32.ini", "[Projects_VOZeza]\nA|Motor=/p/motor.ppro\nB|Pump=/p/pump.ppro\nC|Motor=/old/motor.ppro\n");
+  folder.Write("Zarvo32.ini",
+               "[Projects_VOZeza]\nA|Motor=/p/motor.ppro\nB|Pump=/p/pump.ppro\nC|Motor=/old/motor.ppro\n");
   TIniEditor config = IniAt(folder.File("Zarvo32.ini"));
 
   EXPECT_EQ(MoveRegistryKey(config, "A|Motor", 2), std::optional<std::string>("C|Motor"));
@@ -95,7 +100,11 @@ TEST(ProjectRegistry, ImportChecksExtensionsNameAndPage) {
   folder.Write("Cut.ppro", "[MainParams]\nMainF");
   folder.Write("a=b.ppro", "[MainParams]\nMainFile=a.pas\n");
   folder.Write("notes.txt", "[MainParams]\nMainFile=a.pas\n");
-  struct Case { const char* file; char page; TImportResult result; };
+  struct Case {
+    const char* file;
+    char page;
+    TImportResult result;
+  };
   const Case cases[] = {
       {"Good.PPRO", 'A', TImportResult::Accepted},
       {"Taken.ppro", 'A', TImportResult::AlreadyRegistered},
@@ -118,12 +127,22 @@ TEST(ProjectRegistry, ImportChecksExtensionsNameAndPage) {
 }
 
 TEST(ProjectRegistry, NamesThatWouldBreakAKeyAreRefused) {
-  struct Case { const char* name; std::optional<char> found; };
-  const Case cases[] = {{"Motor control", std::nullopt}, {"Blinky (v2)", std::nullopt}, {"a|b", '|'},
-                        {"a=b", '='},  {"[a", '['},  {"a]", ']'},  {"two\nlines", '\n'},  {"cr\r", '\n'}};
+  struct Case {
+    const char* name;
+    std::optional<char> found;
+  };
+  const Case cases[] = {{"Motor control", std::nullopt},
+                        {"Blinky (v2)", std::nullopt},
+                        {"a|b", '|'},
+                        {"a=b", '='},
+                        {"[a", '['},
+                        {"a]", ']'},
+                        {"two\nlines", '\n'},
+                        {"cr\r", '\n'}};
   for (const Case& c : cases) EXPECT_EQ(ForbiddenNameCharacter(c.name), c.found) << c.name;
-  EXPECT_EQ(ForbiddenNameMessage("project name", "a|b"),
-            "The project name \"a|b\" contains \"|\".\rNames may not contain \"|\", \"=\", \"[\", \"]\" or line breaks.");
+  EXPECT_EQ(
+      ForbiddenNameMessage("project name", "a|b"),
+      "The project name \"a|b\" contains \"|\".\rNames may not contain \"|\", \"=\", \"[\", \"]\" or line breaks.");
   EXPECT_EQ(ForbiddenNameMessage("project name", "fine"), "");
 }
 
@@ -136,7 +155,11 @@ TEST(ProjectRegistry, SamplePathsFollowTheSamplesFolder) {
   EXPECT_TRUE(IsListedSample(samples, "Blinky"));
   EXPECT_FALSE(IsListedSample(samples, "Other"));
 
-  struct Case { const char* name; const char* samplesFolder; std::string expected; };
+  struct Case {
+    const char* name;
+    const char* samplesFolder;
+    std::string expected;
+  };
   const Case cases[] = {
       {"Blinky", "", home.Path() + "samples\\mega88\\Blinky\\Blinky.ppro"},
       // "samples\mega88\" is the 15 characters the samples folder takes the place of.
@@ -198,13 +221,16 @@ TEST(ProjectRegistry, CommentsKeepTheirFileFormat) {
 
 TEST(ProjectRegistry, AccountingRules) {
   const TDateTime now = 45000.5;
-  struct Case { TAccounting stored; TDateTime first, last; };
+  struct Case {
+    TAccounting stored;
+    TDateTime first, last;
+  };
   const Case cases[] = {
       {{44000, 44100, 0, 0}, 44000, 44100},
-      {{0, 44100, 0, 0}, now, now},             // no first access yet: now, and the last one follows it
+      {{0, 44100, 0, 0}, now, now},  // no first access yet: now, and the last one follows it
       {{-3, 0, 0, 0}, now, now},
       {{std::nan(""), 44100, 0, 0}, now, now},
-      {{44000, 43000, 0, 0}, 44000, 44000},     // last before first: the first
+      {{44000, 43000, 0, 0}, 44000, 44000},  // last before first: the first
       {{44000, std::nan(""), 0, 0}, 44000, 44000},
   };
   for (const Case& c : cases) {
@@ -226,7 +252,8 @@ TEST(ProjectRegistry, AThousandProjectsConvertAndListInOneGo) {
   testing::TempFolder folder;
   std::string text = "[Projects]\n";
   for (int i = 0; i < 1000; ++i)
-    text += std::string(1, "ABCDEFGHIJ"[i % 10]) + "|Project " + std::to_string(i) + "=/p/" + std::to_string(i) + ".ppro\n";
+    text +=
+        std::string(1, "ABCDEFGHIJ"[i % 10]) + "|Project " + std::to_string(i) + "=/p/" + std::to_string(i) + ".ppro\n";
   folder.Write("Zarvo32.ini", text);
   TIniEditor config = IniAt(folder.File("Zarvo32.ini"));
   const auto start = std::chrono::steady_clock::now();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "core/settings/EditorOptions.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {
@@ -73,7 +73,10 @@ TEST(IdeConfiguration, ProjectLoadNumbersOpenSlotsWithoutGaps) {
 
 // The count in the file is a claim, not a loop bound: no more keys than there are slots.
 TEST(IdeConfiguration, ProjectLoadReadsNoMoreThanTheSlots) {
-  struct Case { const char* files; std::size_t keys; };
+  struct Case {
+    const char* files;
+    std::size_t keys;
+  };
   const Case cases[] = {{"2147483647", 4}, {"10000000", 4}, {"3", 3}, {"-5", 0}, {"x", 0}};
   for (const Case& c : cases) {
     testing::TempFolder home;

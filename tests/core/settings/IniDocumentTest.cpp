@@ -33,12 +33,12 @@ TEST(IniDocumentTest, LookupTrimsUnquotesAndTakesTheFirstOfDuplicates) {
     const char* key;
     std::optional<std::string_view> value;
   } cases[] = {
-      {"Paths", "Compiler", "/opt/cc"},       // blanks trimmed, first key wins
-      {"PATHS", "COMPILER", "/opt/cc"},       // letter case ignored
-      {" Paths ", " compiler ", "/opt/cc"},   // so are blanks around the asked name
+      {"Paths", "Compiler", "/opt/cc"},      // blanks trimmed, first key wins
+      {"PATHS", "COMPILER", "/opt/cc"},      // letter case ignored
+      {" Paths ", " compiler ", "/opt/cc"},  // so are blanks around the asked name
       {"Paths", "Quoted", "  padded  "},
       {"Paths", "Half", "\"open"},
-      {"Paths", "Extra", std::nullopt},       // only the first section of a name counts
+      {"Paths", "Extra", std::nullopt},  // only the first section of a name counts
       {"Paths", "no equals sign here", std::nullopt},
       {"Paths", "", std::nullopt},
       {"Last", "Eq", "a=b"},
@@ -70,23 +70,19 @@ TEST(IniDocumentTest, EditsTouchOnlyTheLinesConcerned) {
   const TEditCase cases[] = {
       {"replace in place keeping spelling and order", "[A]\n  Key = 1 \nnext=2\n",
        [](auto& d) { return d.SetValue("A", "KEY", "9"); }, "[A]\nKey=9\nnext=2\n"},
-      {"same value again", "[A]\nk=1\n", [](auto& d) { return d.SetValue("a", "K", "1"); },
-       nullptr},
-      {"new key after the last entry, before blanks and comments",
-       "[A]\nk=1\n; about B\n\n[B]\nx=1\n", [](auto& d) { return d.SetValue("A", "n", "2"); },
-       "[A]\nk=1\nn=2\n; about B\n\n[B]\nx=1\n"},
-      {"new key in a section without entries", "[A]\n\n[B]\n",
-       [](auto& d) { return d.SetValue("A", "n", "2"); }, "[A]\nn=2\n\n[B]\n"},
-      {"new section at the end, set off by a blank line", "[A]\nk=1",
-       [](auto& d) { return d.SetValue("B", "n", "2"); }, "[A]\nk=1\n\n[B]\nn=2\n"},
-      {"new section in an empty text", "", [](auto& d) { return d.SetValue("B", "n", "") ; },
-       "[B]\nn=\n"},
-      {"line breaks in a value cannot split the line", "",
-       [](auto& d) { return d.SetValue("A", "k", "1\r\n[B]"); }, "[A]\nk=1  [B]\n"},
+      {"same value again", "[A]\nk=1\n", [](auto& d) { return d.SetValue("a", "K", "1"); }, nullptr},
+      {"new key after the last entry, before blanks and comments", "[A]\nk=1\n; about B\n\n[B]\nx=1\n",
+       [](auto& d) { return d.SetValue("A", "n", "2"); }, "[A]\nk=1\nn=2\n; about B\n\n[B]\nx=1\n"},
+      {"new key in a section without entries", "[A]\n\n[B]\n", [](auto& d) { return d.SetValue("A", "n", "2"); },
+       "[A]\nn=2\n\n[B]\n"},
+      {"new section at the end, set off by a blank line", "[A]\nk=1", [](auto& d) { return d.SetValue("B", "n", "2"); },
+       "[A]\nk=1\n\n[B]\nn=2\n"},
+      {"new section in an empty text", "", [](auto& d) { return d.SetValue("B", "n", ""); }, "[B]\nn=\n"},
+      {"line breaks in a value cannot split the line", "", [](auto& d) { return d.SetValue("A", "k", "1\r\n[B]"); },
+       "[A]\nk=1  [B]\n"},
       {"erase section removes every section of the name", "[A]\na=1\n[B]\nb=1\n[a]\na=2\n",
        [](auto& d) { return d.EraseSection("A"); }, "[B]\nb=1\n"},
-      {"erase missing section", "[A]\na=1\n", [](auto& d) { return d.EraseSection("X"); },
-       nullptr},
+      {"erase missing section", "[A]\na=1\n", [](auto& d) { return d.EraseSection("X"); }, nullptr},
       {"erase key removes its every line in the first section", "[A]\nk=1\nj=2\nK=3\n[A]\nk=4\n",
        [](auto& d) { return d.EraseKey("A", "k"); }, "[A]\nj=2\n[A]\nk=4\n"},
       {"erase missing key", "[A]\nk=1\n", [](auto& d) { return d.EraseKey("A", "x"); }, nullptr},
@@ -101,8 +97,7 @@ TEST(IniDocumentTest, EditsTouchOnlyTheLinesConcerned) {
 
 TEST(IniDocumentTest, RefusesNamesThatCouldNotBeReadBack) {
   const std::pair<const char*, const char*> refused[] = {
-      {"", "k"}, {"  ", "k"}, {"A", ""}, {"A\nB", "k"}, {"A", "k\rx"},
-      {"A", "a=b"}, {"A", "[k]"}, {"A", ";k"},
+      {"", "k"}, {"  ", "k"}, {"A", ""}, {"A\nB", "k"}, {"A", "k\rx"}, {"A", "a=b"}, {"A", "[k]"}, {"A", ";k"},
   };
   for (const auto& [section, key] : refused) {
     TIniDocument document("[A]\n");

@@ -63,8 +63,7 @@ TEST(IniPathTest, ResolvesNamesAgainstTheBaseFolder) {
       {"name", "", "name.INI"},
       {"\\name", "", "\\name.INI"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ResolveIniPath(c.name, c.base), c.resolved) << c.name << " in " << c.base;
+  for (const auto& c : cases) EXPECT_EQ(ResolveIniPath(c.name, c.base), c.resolved) << c.name << " in " << c.base;
 }
 
 TEST(IniPathTest, LocationsGiveTheirBaseFolders) {
@@ -97,9 +96,8 @@ TEST_F(IniEditorTest, ValuesReadBackCutTo255Characters) {
 
 TEST_F(IniEditorTest, BooleansAcceptOnlyTrueYesAndOne) {
   const std::pair<const char*, bool> cases[] = {
-      {"yes", true}, {"Yes", true}, {"1", true}, {"TRUE", true}, {"true", true},
-      {"2", false}, {"on", false}, {"01", false}, {"-1", false}, {"False", false},
-      {"", false},  {"yes!", false},
+      {"yes", true}, {"Yes", true}, {"1", true},   {"TRUE", true},   {"true", true}, {"2", false},
+      {"on", false}, {"01", false}, {"-1", false}, {"False", false}, {"", false},    {"yes!", false},
   };
   for (const auto& [text, expected] : cases) {
     ini.WriteStr("B", "flag", text);
@@ -113,10 +111,21 @@ TEST_F(IniEditorTest, BooleansAcceptOnlyTrueYesAndOne) {
 
 TEST_F(IniEditorTest, IntegersConvertTheWholeTextOrGiveTheDefault) {
   const std::pair<const char*, int32_t> cases[] = {
-      {"12abc", -7},      {"$1F", 31},         {"0x1f", 31},     {"-5", -5},
-      {"+5", 5},          {"2147483647", 2147483647},            {"-2147483648", INT32_MIN},
-      {"2147483648", -7}, {"-2147483649", -7}, {"$FFFFFFFF", -1}, {"$100000000", -7},
-      {"", -7},           {"-", -7},           {"$", -7},        {"1.5", -7},
+      {"12abc", -7},
+      {"$1F", 31},
+      {"0x1f", 31},
+      {"-5", -5},
+      {"+5", 5},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", -7},
+      {"-2147483649", -7},
+      {"$FFFFFFFF", -1},
+      {"$100000000", -7},
+      {"", -7},
+      {"-", -7},
+      {"$", -7},
+      {"1.5", -7},
       {"+-5", -7},
   };
   for (const auto& [text, expected] : cases) {
@@ -130,10 +139,11 @@ TEST_F(IniEditorTest, IntegersConvertTheWholeTextOrGiveTheDefault) {
 
 TEST_F(IniEditorTest, RealsUseThePointAndTheGeneralForm) {
   const std::pair<double, const char*> written[] = {
-      {0, "0"},          {3.25, "3.25"},       {-0.5, "-0.5"},
-      {0.1 + 0.2, "0.3"}, {1.5e20, "1.5E20"},  {1e-5, "1E-5"},
+      {0, "0"},           {3.25, "3.25"},
+      {-0.5, "-0.5"},     {0.1 + 0.2, "0.3"},
+      {1.5e20, "1.5E20"}, {1e-5, "1E-5"},
       {0.0001, "0.0001"}, {123456789012345.0, "123456789012345"},
-      {1e15, "1E15"},    {2.0 / 3, "0.666666666666667"},
+      {1e15, "1E15"},     {2.0 / 3, "0.666666666666667"},
   };
   for (const auto& [value, text] : written) {
     ini.WriteReal("R", "r", value);
@@ -248,8 +258,7 @@ TEST_F(IniEditorTest, FilesKeepTheirEncodingAndLineEnding) {
       {"UTF-16 BE", "\xFE\xFF\0[\0S\0]\0\n\0k\0=\0\xE9\0\n"s,
        "\xFE\xFF\0[\0S\0]\0\n\0k\0=\0\xE9\0\n\0n\0e\0w\0=\0\xFC\0\n"s},
       {"Windows-1252", "[S]\r\nk=\xE9\r\n; caf\xE9\r\n", "[S]\r\nk=\xE9\r\nnew=\xFC\r\n; caf\xE9\r\n"},
-      {"UTF-8 with BOM", "\xEF\xBB\xBF[S]\nk=\xC3\xA9\n",
-       "\xEF\xBB\xBF[S]\nk=\xC3\xA9\nnew=\xC3\xBC\n"},
+      {"UTF-8 with BOM", "\xEF\xBB\xBF[S]\nk=\xC3\xA9\n", "\xEF\xBB\xBF[S]\nk=\xC3\xA9\nnew=\xC3\xBC\n"},
       {"UTF-8 with CRLF", "[S]\r\nk=\xC3\xA9\r\n", "[S]\r\nk=\xC3\xA9\r\nnew=\xC3\xBC\r\n"},
   };
   for (const auto& c : cases) {
@@ -284,7 +293,7 @@ TEST_F(IniEditorTest, BinaryFileReadsEmptyAndIsNeverWritten) {
 TEST_F(IniEditorTest, DamagedTextReadsSensibly) {
   const std::string longLine(100000, 'L');
   folder.Write("test.ini", "garbage\n[S]\nnoequals\n" + longLine + "\nlong=" + longLine +
-                       "\nk=first\nk=second\n[S]\nk=third\nk2=\xC3");  // cut mid-character
+                               "\nk=first\nk=second\n[S]\nk=third\nk2=\xC3");  // cut mid-character
   EXPECT_EQ(ini.ReadStr("S", "k", ""), "first");
   EXPECT_EQ(ini.ReadStr("S", "long", ""), longLine.substr(0, 255));
   EXPECT_EQ(ini.ReadStr("S", "k2", "def"), "def");  // only in the second [S]
@@ -345,13 +354,13 @@ template <class TReader>
 std::vector<std::string> TrickyReads(const TReader& r) {
   const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
   return {
-      r.ReadStr("FILES", "file1", "?"),          // names in another letter case
-      r.ReadStr("Files", "Quoted", "?"),         // a quoted empty value
-      r.ReadStr("Files", "Half", "?"),           // one quote alone stays
-      r.ReadStr("Files", "Long", "?"),           // quotes go first, then the cut
-      r.ReadStr("Files", "dup", "?"),            // the first of two keys
-      r.ReadStr("Files", "Late", "?"),           // in the second section of that name
-      r.ReadStr("Files", "", "?"),               // no entry name
+      r.ReadStr("FILES", "file1", "?"),   // names in another letter case
+      r.ReadStr("Files", "Quoted", "?"),  // a quoted empty value
+      r.ReadStr("Files", "Half", "?"),    // one quote alone stays
+      r.ReadStr("Files", "Long", "?"),    // quotes go first, then the cut
+      r.ReadStr("Files", "dup", "?"),     // the first of two keys
+      r.ReadStr("Files", "Late", "?"),    // in the second section of that name
+      r.ReadStr("Files", "", "?"),        // no entry name
       r.ReadStr("GRÖßE", "äRGER", "?"),
       std::to_string(r.ReadInt("Files", "TopLine1", -7)),
       std::to_string(r.ReadInt("Files", "CaretY1", -7)),
@@ -375,18 +384,20 @@ TEST_F(IniEditorTest, OneReadingOfTheFileAnswersAsTheKeyedReaders) {
                " file1 = \"quoted value\" \r\n"
                "Quoted=\"\"\n"
                "Half=\"open\n"
-               "Long=\"" + longValue + "\"\n"
-               "dup=first\nDUP=second\n"
-               "TopLine1 = 12abc\nCaretY1=$1F\nBig=2147483648\n"
-               "ReadOnly1 = yes\nComma=1,5\nPoint=2.5\nChar=€uro\n"
-               "[files]\nLate=hidden\n"
-               "[Größe]\nÄrger=1\n");
+               "Long=\"" +
+                   longValue +
+                   "\"\n"
+                   "dup=first\nDUP=second\n"
+                   "TopLine1 = 12abc\nCaretY1=$1F\nBig=2147483648\n"
+                   "ReadOnly1 = yes\nComma=1,5\nPoint=2.5\nChar=€uro\n"
+                   "[files]\nLate=hidden\n"
+                   "[Größe]\nÄrger=1\n");
   const std::vector<std::string> expected = {
-      "quoted value", "", "\"open", std::string(255, 'x'), "first", "?", "?", "1",
-      "-7", "31", "-7", "-7", "42",
-      "true", "false", "true",
-      "7.500000", "2.500000",
-      "€", "?",
+      "quoted value", "",         "\"open", std::string(255, 'x'),
+      "first",        "?",        "?",      "1",
+      "-7",           "31",       "-7",     "-7",
+      "42",           "true",     "false",  "true",
+      "7.500000",     "2.500000", "€",      "?",
   };
   const TIniSnapshot snapshot = ini.Snapshot();
   EXPECT_EQ(TrickyReads(snapshot), expected);

@@ -8,7 +8,11 @@ namespace zarvo {
 namespace {
 
 TEST(ReopenHistory, SplitsKeysAtTheFirstBarAndTrims) {
-  struct Case { const char* key; const char* prefix; const char* name; };
+  struct Case {
+    const char* key;
+    const char* prefix;
+    const char* name;
+  };
   const Case cases[] = {
       {"A|Blinky", "A", "Blinky"},
       {" B | Motor control |x", "B", "Motor control"},

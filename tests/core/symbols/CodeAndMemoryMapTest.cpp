@@ -3,8 +3,8 @@
 // line maps and routine addresses.
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "SymbolTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {
@@ -21,12 +21,12 @@ TEST(RomAddresses, ASymRecordRewritesTheFirstMatchingLineOfItsUnit) {
     std::size_t index;
     const char* text;
   } cases[] = {
-      {2, "CONST SysTab, WORD, ROM, $001234;1"},     // the system part is unit SYSTEM
-      {5, "CONST Tab, WORD, ROM, $ABCDEF;2"},        // the first line of the unit only
+      {2, "CONST SysTab, WORD, ROM, $001234;1"},  // the system part is unit SYSTEM
+      {5, "CONST Tab, WORD, ROM, $ABCDEF;2"},     // the first line of the unit only
       {7, "CONST TAB, WORD, ROM, $0;3"},
       {10, "CONST MAINTAB, WORD, ROM, $000010;4"},
       {11, "CONST MAINTAB2, WORD, ROM, $FFFFFFFF;5"},  // "$" alone
-      {12, "CONST Mixed, WORD, ROM, $0;6"},          // names match the upper-case line
+      {12, "CONST Mixed, WORD, ROM, $0;6"},            // names match the upper-case line
   };
   for (const auto& c : cases) EXPECT_EQ(lines.at(c.index), c.text);
 
@@ -68,14 +68,10 @@ TEST(MemoryMap, FlashEntriesFromTheSections) {
   ASSERT_TRUE(load.host.shown.empty());
   const TSlotSymbols& slot = *load.slot;
   const tUsedRec expected[] = {
-      {0x0000, 0x007F, 0x80, "Vector Table"},
-      {0x0080, 0x0FFF, 0xF80, "Code"},  // the vector table is carved out of it
-      {0x7000, 0x703F, 0x40, "Boot Vectors"},
-      {0x1000, 0x11FF, 0x200, "Code"},  // below the ROM constants
-      {0x6000, 0x60FF, 0x100, "ROMconst"},
-      {0x6100, 0x617F, 0x80, "USRCON"},  // six characters of the section name
-      {0x6200, 0x623F, 0x40, "Constants"},
-      {0x7800, 0x8000, 0x800, "Boot"},  // the boot area ends one byte later
+      {0x0000, 0x007F, 0x80, "Vector Table"}, {0x0080, 0x0FFF, 0xF80, "Code"},   // the vector table is carved out of it
+      {0x7000, 0x703F, 0x40, "Boot Vectors"}, {0x1000, 0x11FF, 0x200, "Code"},   // below the ROM constants
+      {0x6000, 0x60FF, 0x100, "ROMconst"},    {0x6100, 0x617F, 0x80, "USRCON"},  // six characters of the section name
+      {0x6200, 0x623F, 0x40, "Constants"},    {0x7800, 0x8000, 0x800, "Boot"},   // the boot area ends one byte later
   };
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(slot.FlashUsing[i].StartAddr, expected[i].StartAddr) << i;
@@ -121,8 +117,8 @@ TEST(CodePart, LineMapsAndRoutineAddresses) {
 
   EXPECT_EQ(load.Global("Compute")->vAdr, 0x91A);  // byte address 0x1235 halved
   EXPECT_EQ(load.Global("Compute")->vValue, 0x91A);
-  EXPECT_EQ(load.Global("Removed")->vAdr, 0);      // no FUNC record: removed
-  EXPECT_FALSE(load.Global("Late"));               // past the code start: no declaration
+  EXPECT_EQ(load.Global("Removed")->vAdr, 0);  // no FUNC record: removed
+  EXPECT_FALSE(load.Global("Late"));           // past the code start: no declaration
 }
 
 TEST(CodePart, RoutineAddressesGoToTheUnitThatTheCodePartNames) {
@@ -164,7 +160,8 @@ TEST(CodePart, AnAddressReachesTheGlobalRecordOnlyOfTheSameUnit) {
 TEST(CodePart, LineRecordsBeyondTheLastEntryOverwriteIt) {
   TempFolder folder;
   std::string text = "FILE Main.pas\nPROGRAM Demo\n.CODESTART\nFILE Main.pas\n";
-  for (int i = 1; i <= kMaxLineIndex + 5; ++i) text += "LINE " + std::to_string(i) + " 0 " + std::to_string(2 * i) + "\n";
+  for (int i = 1; i <= kMaxLineIndex + 5; ++i)
+    text += "LINE " + std::to_string(i) + " 0 " + std::to_string(2 * i) + "\n";
   folder.Write("p.u", text);
   TSymbolLoad load(folder.File("p.u"));
   const tFileDesc& main = load.slot->FileNameArr[1];

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "support/TempFolder.h"
 #include "SymbolTestSupport.h"
 #include "core/symbols/SymbolValueText.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {
@@ -33,14 +33,14 @@ TEST(DeclarationPart, SimpleDeclarationsWithTheirMemoryClauses) {
       {"Banked", dtByte, lcBData, 0x20100, 1, 12},   // bank 2
       {"OddBank", dtByte, lcBData, 0x10020, 1, 13},  // no bank number: bank 1
       {"UserVar", dtLongInt, lcUData, 0x40, 4, 14},
-      {"Elsewhere", dtByte, lcNone, 0, 1, 15},       // unknown memory word
+      {"Elsewhere", dtByte, lcNone, 0, 1, 15},  // unknown memory word
       {"NoClause", dtChar, lcNone, 0, 1, 16},
       {"Sized", dtLongWord, lcGData, 0x200, 4, 17},  // size word before the address
       {"Limit", dtByte, lcImm, 18, 1, 20},
       {"Negative", dtInteger, lcImm, -5, 2, 21},
-      {"NoValue", dtWord, lcImm, -1, 2, 22},         // "$" alone
+      {"NoValue", dtWord, lcImm, -1, 2, 22},  // "$" alone
       {"Table", dtWord, lcRom, 0x1234, 2, 23},
-      {"Lost", dtNone, lcNone, -1, 2, 24},           // ROM address "$": no type
+      {"Lost", dtNone, lcNone, -1, 2, 24},  // ROM address "$": no type
       {"Handler", dtPointer, lcImm, 0, 2, 25},
       {"Big", dtInt64, lcImm, -1, 8, 26},
       {"NoLine", dtByte, lcImm, 1, 1, 1},
@@ -68,7 +68,7 @@ TEST(DeclarationPart, SimpleDeclarationsWithTheirMemoryClauses) {
   EXPECT_EQ(load.Global("Counter")->vTypDesc, tdVar);
   EXPECT_EQ(FormatSymbolValue(*load.Global("Ratio")), "1.5");
   EXPECT_EQ(load.Global("counter"), load.Global("Counter"));  // names ignore letter case
-  EXPECT_FALSE(load.Global("Lower"));                           // record keywords do not
+  EXPECT_FALSE(load.Global("Lower"));                         // record keywords do not
 }
 
 TEST(DeclarationPart, EnumerationsAndBitSets) {
@@ -231,7 +231,8 @@ TEST(DeclarationPart, PointersPipesAndFiles) {
     TVarType element;
     int32_t bytes;
     int32_t count;
-  } pipes[] = {{"Queue", dtByte, 1, 8}, {"Frames", dtRecord, 4, 4}, {"Lines", dtString, 16, 3}, {"Rows", dtArray, 1, 2}};
+  } pipes[] = {
+      {"Queue", dtByte, 1, 8}, {"Frames", dtRecord, 4, 4}, {"Lines", dtString, 16, 3}, {"Rows", dtArray, 1, 2}};
   for (const auto& p : pipes) {
     const pSymbDef r = load.Global(p.name);
     EXPECT_EQ(r->vVarType, dtPipe) << p.name;
@@ -274,8 +275,10 @@ TEST(DeclarationPart, RoutinesWithCommentsAndLocals) {
     tTypDesc kind;
     TVarLoc location;
     int64_t address;
-  } locals[] = {{"port", tdLocalV, lcLData, 2}, {"buffer", tdLocalP, lcLDataPtr, 4},
-                {"TLocal", tdLocalT, lcNone, 0}, {"KLocal", tdLocalC, lcImm, 0}};
+  } locals[] = {{"port", tdLocalV, lcLData, 2},
+                {"buffer", tdLocalP, lcLDataPtr, 4},
+                {"TLocal", tdLocalT, lcNone, 0},
+                {"KLocal", tdLocalC, lcImm, 0}};
   ASSERT_EQ(read->vSubDef->size(), std::size(locals));
   for (std::size_t i = 0; i < std::size(locals); ++i) {
     const pSymbDef local = (*read->vSubDef)[i];
@@ -418,7 +421,7 @@ TEST(DeclarationPart, ARetriedDeclarationTakesTheFileOfItsRetry) {
                "FILE Main.pas\nPROGRAM Demo\nIMPLEMENT Demo\nTYPE TOrphan, TNever;1\nTYPE TEarly, TLate;2\n"
                "FILE Other.inc\nTYPE TLate, WORD;3\nFILE Third.inc\nVAR X, BYTE;4\n.CODESTART\n");
   TSymbolLoad load(folder.File("p.u"));
-  EXPECT_EQ(load.Global("TEarly")->vFileNum, 2);  // resolved after TLate, in Other.inc
+  EXPECT_EQ(load.Global("TEarly")->vFileNum, 2);   // resolved after TLate, in Other.inc
   EXPECT_EQ(load.Global("TOrphan")->vFileNum, 3);  // parsed again by the last retry
   EXPECT_EQ(load.Global("TLate")->vFileNum, 2);
 }

@@ -2,9 +2,9 @@
 // project's interrupts add.
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "core/settings/IniEditor.h"
 #include "core/symbols/FunctionList.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "support/TempFolder.h"
 #include "SymbolTestSupport.h"
 #include "core/settings/IniEditor.h"
 #include "core/symbols/SymbolMessages.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {
@@ -28,7 +28,9 @@ struct TFailureCase {
 
 TEST(ReaderFailures, EachFaultIsReportedAndReadingGoesOnAsFarAsItCan) {
   const TFailureCase cases[] = {
-      {"no_codestart.u", {{kErrorsFound, TSymbolButton::Ok}}, 1,
+      {"no_codestart.u",
+       {{kErrorsFound, TSymbolButton::Ok}},
+       1,
        [](const TSymbolLoad& load) {
          EXPECT_TRUE(load.found);
          EXPECT_FALSE(load.slot->DictArr[0].varDict);  // no identifiers at all
@@ -56,7 +58,9 @@ TEST(ReaderFailures, EachFaultIsReportedAndReadingGoesOnAsFarAsItCan) {
          EXPECT_EQ(load.Local(1, "Helper")->vLine, 6);
          EXPECT_TRUE(load.Local(1, "After"));
        }},
-      {"func_not_entered.u", {{kErrorsFound, TSymbolButton::Ok}}, 1,
+      {"func_not_entered.u",
+       {{kErrorsFound, TSymbolButton::Ok}},
+       1,
        [](const TSymbolLoad& load) {
          // The declaration part ends at once, without a last retry; the code part is read.
          EXPECT_FALSE(load.Global("TLater"));
@@ -65,12 +69,16 @@ TEST(ReaderFailures, EachFaultIsReportedAndReadingGoesOnAsFarAsItCan) {
          EXPECT_EQ(load.slot->FileNameArr[1].fLineIdx, 1);
          EXPECT_EQ(load.Global("Compute")->vAdr, 0x40);
        }},
-      {"code_func_unknown.u", {{kErrorsFound, TSymbolButton::Ok}}, 1,
+      {"code_func_unknown.u",
+       {{kErrorsFound, TSymbolButton::Ok}},
+       1,
        [](const TSymbolLoad& load) {
          EXPECT_EQ(load.slot->FileNameArr[1].fLineIdx, 1);  // the code part ends there
          EXPECT_EQ(load.Global("Known")->vAdr, 0);
        }},
-      {"too_many_files.u", {{"max 128 Files possible!", TSymbolButton::Abort}}, 0,
+      {"too_many_files.u",
+       {{"max 128 Files possible!", TSymbolButton::Abort}},
+       0,
        [](const TSymbolLoad& load) {
          // The program goes on; reading this file stops.
          EXPECT_EQ(load.slot->FileNum, kMaxSourceFiles);
@@ -98,13 +106,10 @@ TEST(ReaderFailures, BoxesWaitForTheMainWindowAndBeepsForTheOption) {
     std::size_t boxes;
     int beeps;
   } cases[] = {
-      {"no_codestart.u", true, true, true, 0, 1},
-      {"no_codestart.u", false, false, false, 1, 0},
+      {"no_codestart.u", true, true, true, 0, 1},       {"no_codestart.u", false, false, false, 1, 0},
       {"func_not_entered.u", false, false, true, 0, 1},  // only while visible
-      {"func_not_entered.u", true, true, true, 0, 1},
-      {"code_func_unknown.u", true, true, false, 0, 0},
-      {"duplicate_type.u", true, true, true, 0, 0},
-      {"duplicate_in_unit.u", true, true, true, 0, 0},
+      {"func_not_entered.u", true, true, true, 0, 1},   {"code_func_unknown.u", true, true, false, 0, 0},
+      {"duplicate_type.u", true, true, true, 0, 0},     {"duplicate_in_unit.u", true, true, true, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -150,11 +155,14 @@ TEST(ReaderLimits, TheExcessIsIgnoredAndReportedOnce) {
     std::function<void(const TSymbolLoad&)> check;
   } cases[] = {
       {"101 units",
-       "FILE Main.pas\nPROGRAM Demo\n" + Repeat(101, [](int i) {
-         const std::string n = std::to_string(i);
-         return "FILE U" + n + ".pas UNIT\nUNIT U" + n + "\nVAR X" + n + ", BYTE, RAM, " + n + ";1\nIMPLEMENT U" + n +
-                "\nVAR Y" + n + ", BYTE, RAM, " + n + ";2\nEND_UNIT\n";
-       }) + "IMPLEMENT Demo\nVAR Z, BYTE, RAM, 0;3\n.CODESTART\n",
+       "FILE Main.pas\nPROGRAM Demo\n" +
+           Repeat(101,
+                  [](int i) {
+                    const std::string n = std::to_string(i);
+                    return "FILE U" + n + ".pas UNIT\nUNIT U" + n + "\nVAR X" + n + ", BYTE, RAM, " + n +
+                           ";1\nIMPLEMENT U" + n + "\nVAR Y" + n + ", BYTE, RAM, " + n + ";2\nEND_UNIT\n";
+                  }) +
+           "IMPLEMENT Demo\nVAR Z, BYTE, RAM, 0;3\n.CODESTART\n",
        "max 100 Units possible!",
        [](const TSymbolLoad& load) {
          EXPECT_EQ(load.slot->DictArr[kMaxUnits].uName, "U100");
@@ -165,9 +173,11 @@ TEST(ReaderLimits, TheExcessIsIgnoredAndReportedOnce) {
          EXPECT_EQ(load.host.projectFuncs.size(), 101u);  // 100 UNIT lines and MAIN
        }},
       {"34 flash entries",
-       Program("", ".ROMSTART $0000\n" + Repeat(35, [](int i) {
-                 return ".SECTION S" + std::to_string(i) + " " + std::to_string(i * 16) + " 16\n";
-               })),
+       Program("", ".ROMSTART $0000\n" + Repeat(35,
+                                                [](int i) {
+                                                  return ".SECTION S" + std::to_string(i) + " " +
+                                                         std::to_string(i * 16) + " 16\n";
+                                                })),
        "max 33 Flash entries possible!",
        [](const TSymbolLoad& load) {
          EXPECT_EQ(load.slot->FlashUsing[kFlashEntries - 1].StartAddr, 32 * 16);
@@ -182,8 +192,7 @@ TEST(ReaderLimits, TheExcessIsIgnoredAndReportedOnce) {
          EXPECT_EQ(load.Global("P1002")->vVarType, dtNone);
        }},
       {"129 record members",
-       Program("TYPE TWide, RECORD;1\n" +
-               Repeat(130, [](int i) { return "F M" + std::to_string(i) + ", BYTE;1\n"; }) +
+       Program("TYPE TWide, RECORD;1\n" + Repeat(130, [](int i) { return "F M" + std::to_string(i) + ", BYTE;1\n"; }) +
                "END\nVAR After, BYTE;2\n"),
        "max 128 Record members possible!",
        [](const TSymbolLoad& load) {
@@ -223,7 +232,8 @@ TEST(ReaderLimits, OverlongInputStopsReadingWithAMessage) {
   } cases[] = {
       // Records inside records beyond any real program: the stack stays safe.
       {"nested records",
-       Program("TYPE TDeep, RECORD;1\n" + Repeat(300, [](int i) { return "F R" + std::to_string(i) + ", RECORD;1\n"; }) +
+       Program("TYPE TDeep, RECORD;1\n" +
+                   Repeat(300, [](int i) { return "F R" + std::to_string(i) + ", RECORD;1\n"; }) +
                    Repeat(301, [](int) { return "END\n"; }) + "VAR After, BYTE;2\n",
                "FILE Main.pas\nLINE 1 0 1\n"),
        "Records nested too deeply!"},
@@ -232,8 +242,7 @@ TEST(ReaderLimits, OverlongInputStopsReadingWithAMessage) {
        Program("TYPE TMid, RECORD;1\n" + Repeat(128, [](int i) { return "F M" + std::to_string(i) + ", BYTE;1\n"; }) +
                    "END\nTYPE TBig, RECORD;1\n" +
                    Repeat(128, [](int i) { return "F B" + std::to_string(i) + ", TMid;1\n"; }) + "END\n" +
-                   Repeat(3000, [](int i) { return "VAR V" + std::to_string(i) + ", TBig\n"; }) +
-                   "VAR After, BYTE;2\n",
+                   Repeat(3000, [](int i) { return "VAR V" + std::to_string(i) + ", TBig\n"; }) + "VAR After, BYTE;2\n",
                "FILE Main.pas\nLINE 1 0 1\n"),
        "not enough memory"},
   };

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "SymbolTestSupport.h"
 #include "core/common/Text.h"
 #include "core/symbols/SymbolTokens.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {
@@ -32,8 +32,8 @@ TEST(SymbolFileGenerator, TheLargeFileLoadsCleanlyWithItsShape) {
   EXPECT_EQ(identifiers, 20000u);
   EXPECT_EQ(slot.FileNum, 102);
   EXPECT_GT(slot.FileNameArr[50].fLineIdx, 500);
-  EXPECT_NE(load.Global("S_TAB1")->vAdr, 0);              // patched by its SYM record
-  EXPECT_NE(load.Local(7, "U7I_P0")->vAdr, 0);            // has its FUNC record
+  EXPECT_NE(load.Global("S_TAB1")->vAdr, 0);               // patched by its SYM record
+  EXPECT_NE(load.Local(7, "U7I_P0")->vAdr, 0);             // has its FUNC record
   EXPECT_EQ(load.Global("U3_PNext")->vSubType, dtRecord);  // a resolved forward pointer
   EXPECT_GT(slot.FlashUsed, 0);
 }

@@ -6,8 +6,6 @@
 
 namespace zarvo::testing {
 
-inline std::string SymbolFixture(const std::string& name) {
-  return std::string(ZARVO_SYMBOL_FIXTURES) + "/" + name;
-}
+inline std::string SymbolFixture(const std::string& name) { return std::string(ZARVO_SYMBOL_FIXTURES) + "/" + name; }
 
 }  // namespace zarvo::testing

@@ -47,13 +47,10 @@ TEST(SymbolTokens, TrailingLineNumber) {
     bool found;
     int32_t line;
   } cases[] = {
-      {";12", true, 12},
-      {", extra, more;7", true, 7},
+      {";12", true, 12},    {", extra, more;7", true, 7},
       {",a;b;9", true, 0},  // the number read is "b"
-      {";WORD 3", true, 3},
-      {"", false, 0},
-      {";", false, 0},
-      {", no semicolon", false, 0},
+      {";WORD 3", true, 3}, {"", false, 0},
+      {";", false, 0},      {", no semicolon", false, 0},
       {" ;12", false, 0},  // only at a "," or ";"
   };
   for (const auto& c : cases) {

@@ -73,8 +73,8 @@ TEST(FormatSymbolValue, EveryTypeInItsModes) {
       {dtFix64, mtDec, 0x180000000, "1.5"},
       {dtFix64, mtDec, 0, "0.0"},
       {dtFix64, mtDec, -0x140000000, "-1.25"},
-      {dtFix64, mtDec, 0x100000001, "1.0"},          // 1 + 2^-32: nine decimals, zeros dropped
-      {dtFix64, mtDec, 0x55555555, "0.333333333"},   // cut, not rounded
+      {dtFix64, mtDec, 0x100000001, "1.0"},         // 1 + 2^-32: nine decimals, zeros dropped
+      {dtFix64, mtDec, 0x55555555, "0.333333333"},  // cut, not rounded
       {dtFix64, mtDec, 0xFFFFFFFF, "0.999999999"},
       {dtFix64, mtDec, std::numeric_limits<int64_t>::min(), "-2147483648.0"},
       {dtFix64, mtHex, 0x180000000, "$0000000180000000"},
@@ -98,24 +98,21 @@ TEST(FormatSymbolValue, EveryTypeInItsModes) {
     r.vVarType = c.type;
     r.vVarMode = c.mode;
     r.vAdr = c.value;
-    EXPECT_EQ(FormatSymbolValue(r), c.text) << "type " << int(c.type) << " mode " << int(c.mode) << " value " << c.value;
+    EXPECT_EQ(FormatSymbolValue(r), c.text)
+        << "type " << int(c.type) << " mode " << int(c.mode) << " value " << c.value;
   }
 }
 
 TEST(FormatSymbolValue, BitSetsAndEnumerationsByName) {
   tEnumDef colors = Colors();
   const TValueCase cases[] = {
-      {dtBitSet8, mtEnum, 5, "[Red, Blue]"},
-      {dtBitSet8, mtEnum, 0, "[]"},
-      {dtBitSet8, mtEnum, 0x108, "[]"},  // bits above the set's size are not shown
+      {dtBitSet8, mtEnum, 5, "[Red, Blue]"}, {dtBitSet8, mtEnum, 0, "[]"},
+      {dtBitSet8, mtEnum, 0x108, "[]"},   // bits above the set's size are not shown
       {dtBitSet8, mtEnum, 9, "[Red, ]"},  // a bit without a member name
-      {dtBitSet8, mtHex, 5, "$05"},
-      {dtBitSet16, mtHex, 5, "$0005"},
-      {dtEnum, mtEnum, 1, "Green"},
-      {dtEnum, mtEnum, 257, "Green"},  // position modulo 256
-      {dtEnum, mtEnum, -255, "Green"},
-      {dtEnum, mtEnum, 3, "[...]"},    // empty name
-      {dtEnum, mtEnum, 40, "[...]"},   // past the named members
+      {dtBitSet8, mtHex, 5, "$05"},          {dtBitSet16, mtHex, 5, "$0005"},
+      {dtEnum, mtEnum, 1, "Green"},          {dtEnum, mtEnum, 257, "Green"},  // position modulo 256
+      {dtEnum, mtEnum, -255, "Green"},       {dtEnum, mtEnum, 3, "[...]"},    // empty name
+      {dtEnum, mtEnum, 40, "[...]"},                                          // past the named members
   };
   for (const TValueCase& c : cases) {
     tSymbDef r;

@@ -173,7 +173,9 @@ TEST(MessageFile, MissingNearlyEmptyAndReadableFiles) {
   EXPECT_FALSE(four.NextLine());
 
   // Every line break form; a BOM dropped; Windows-1252 decoded; a line with NUL bytes empty.
-  const char bytes[] = "\xEF\xBB\xBF" "a\r\nb\rc\n\ncaf\xE9\nx\0y\nlast";
+  const char bytes[] =
+      "\xEF\xBB\xBF"
+      "a\r\nb\rc\n\ncaf\xE9\nx\0y\nlast";
   folder.Write("lines.err", std::string(bytes, sizeof bytes - 1));
   TMessageFileReader reader(folder.File("lines.err"));
   EXPECT_EQ(reader.State(), TMessageFileState::Readable);

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "core/toolchain/Documents.h"
 #include "core/toolchain/ToolCommand.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {
@@ -61,9 +61,8 @@ TEST(ControlDefinition, ToolCommandsAreAnchoredInTheProgramFolder) {
 
 TEST(ControlDefinition, WaitFlagsAreFixedExceptForTheLongRunningTools) {
   TempFolder folder;
-  const TControlValues values =
-      ReadControl(ControlIn(folder, "[Waits]\nSimulatorW=False\nDebugW=yes\nDisAsmW=True\nMakeW=False\n"),
-                  folder.Path());
+  const TControlValues values = ReadControl(
+      ControlIn(folder, "[Waits]\nSimulatorW=False\nDebugW=yes\nDisAsmW=True\nMakeW=False\n"), folder.Path());
   const bool expected[kToolCount] = {true, true, true, true, false, true, true, false, true, true};
   for (const TToolRole& role : ToolRoles())
     EXPECT_EQ(ToolOf(values.Tools, role.tool).doWait, expected[static_cast<int>(role.tool)]) << role.key;
@@ -162,8 +161,22 @@ TEST(ControlDefinition, SaveControlWritesRelativeRowsInTheFileOrder) {
   const std::string home = folder.Path();
   TIniEditor ini = ControlIn(folder, "");
   TControlDialogValues values;
-  values.rows = {home + "Tools\\make.exe %Proj", "/opt/comp %Proj", "", "", "", "", "|2|7", "", "", "",
-                 home + "VOZeza.pas", "%Mp\\%Mb.err", home + "help.chm", "", "", "false"};
+  values.rows = {home + "Tools\\make.exe %Proj",
+                 "/opt/comp %Proj",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "|2|7",
+                 "",
+                 "",
+                 "",
+                 home + "VOZeza.pas",
+                 "%Mp\\%Mb.err",
+                 home + "help.chm",
+                 "",
+                 "",
+                 "false"};
   values.MaskString = "A|*.a";
   values.DebugWait = false;
   values.errorDelimiters = {"# :", "*", "", "#"};

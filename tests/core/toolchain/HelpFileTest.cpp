@@ -9,7 +9,11 @@ namespace {
 
 TEST(HelpFile, MarkerAndRelativeNamesAreAnchoredInTheProgramFolder) {
   testing::TempFolder home;
-  struct Case { std::string value; std::string help; std::string chm; };
+  struct Case {
+    std::string value;
+    std::string help;
+    std::string chm;
+  };
   const Case cases[] = {
       {"{$i}\\Help\\Compiler.hlp", home.Path() + "Help\\Compiler.hlp", home.Path() + "Help\\Compiler.chm"},
       {"Compiler.hlp", home.Path() + "Compiler.hlp", home.Path() + "Compiler.chm"},

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "core/common/Text.h"
 #include "core/editor/ReservedWords.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "core/common/Paths.h"
+#include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {
@@ -88,7 +88,7 @@ TEST(ExtendFName, ReplacesTheFirstOccurrenceOfEachMacroWithoutQuotes) {
       {"%Wp\\%Wb.%We", kWindowsProject, "C:\\P\\units\\io.pas"},
       {"%Mb-%Mb.err", kWindowsProject, "main-%Mb.err"},  // one pass only
       {"%Proj.err", kWindowsProject, "%Proj.err"},
-      {"%Mp\\%Mb.err", noMain, ".err"},  // no main file: the M values are empty
+      {"%Mp\\%Mb.err", noMain, ".err"},    // no main file: the M values are empty
       {"%Wb.err", kLinuxProject, ".err"},  // no editor page
   };
   for (const Case& c : cases) EXPECT_EQ(ExtendFName(c.pattern, c.macros), c.name) << c.pattern;
@@ -106,9 +106,9 @@ TEST(CommandLine, ArgumentsSplitTheWindowsWay) {
       {"\"\" x", {"", "x"}},
       {"a\"\"b \"a\"\"b\"", {"ab", "ab"}},
       {"\"unclosed group", {"unclosed group"}},
-      {"a\\b\\\\c", {"a\\b\\\\c"}},       // backslashes not before a quote are plain
-      {"a\\\"b", {"a\"b"}},               // 2n+1 backslashes: n and a literal quote
-      {"a\\\\\"b c\"", {"a\\b c"}},       // 2n backslashes: n, and the quote groups
+      {"a\\b\\\\c", {"a\\b\\\\c"}},  // backslashes not before a quote are plain
+      {"a\\\"b", {"a\"b"}},          // 2n+1 backslashes: n and a literal quote
+      {"a\\\\\"b c\"", {"a\\b c"}},  // 2n backslashes: n, and the quote groups
       {"a\\\\\\\"b", {"a\\\"b"}},
       {"\"C:\\P\\\\\"", {"C:\\P\\"}},
       // No shell: these are plain texts.
@@ -138,8 +138,8 @@ TEST(CommandLine, TheProgramNameTakesQuotesButNoBackslashRules) {
 }
 
 TEST(CommandLine, QuotedValuesComeBackUnchanged) {
-  const std::string values[] = {"",        "plain",          "with blank", "C:\\P\\",  "\\\\server\\share\\",
-                                "a\"b",    "a\\\"b",         "\"",         "x\\\\\"",  ";$(rm -rf ~)`id`|&",
+  const std::string values[] = {"",         "plain",  "with blank", "C:\\P\\", "\\\\server\\share\\",
+                                "a\"b",     "a\\\"b", "\"",         "x\\\\\"", ";$(rm -rf ~)`id`|&",
                                 "tab\there"};
   for (const std::string& value : values) {
     EXPECT_EQ(SplitArguments(QuotedArgument(value)), TArgs{value}) << value;
@@ -171,7 +171,8 @@ TEST(Chain, StepsAreToolReferencesOrPlainCommands) {
   };
   const Case cases[] = {
       {"|2|8|7",
-       {{TTools::Compiler, "comp %Proj", ""}, {TTools::OptimiserF, "optf %Proj", ""},
+       {{TTools::Compiler, "comp %Proj", ""},
+        {TTools::OptimiserF, "optf %Proj", ""},
         {TTools::Assemble, "asm %Mp\\%Mb.asm", ""}}},
       {" |2 -v|8", {{TTools::Compiler, "comp %Proj", " -v"}, {TTools::OptimiserF, "optf %Proj", ""}}},
       {"pre %Proj |7", {{TTools::PostProc, "pre %Proj", ""}, {TTools::Assemble, "asm %Mp\\%Mb.asm", ""}}},
@@ -230,7 +231,12 @@ TEST(ToolLaunch, LetterCaseFollowsThePlatformAndSwitchesComeLast) {
   };
   const std::string params = "\"/P/Main.PAS\" -X";
   const Case cases[] = {
-      {TTools::Compiler, {false, true, false}, true, "/opt/avr/comp", "\"/p/main.pas\" -x", {"/p/main.pas", "-x", "-R"}},
+      {TTools::Compiler,
+       {false, true, false},
+       true,
+       "/opt/avr/comp",
+       "\"/p/main.pas\" -x",
+       {"/p/main.pas", "-x", "-R"}},
       {TTools::Compiler, {false, true, false}, false, "/Opt/AVR/Comp", params, {"/P/Main.PAS", "-X", "-R"}},
       {TTools::Compiler, {false, true, true}, false, "/Opt/AVR/Comp", params, {"/P/Main.PAS", "-X", "-R", "-S"}},
       {TTools::Compiler, {true, false, true}, false, "/Opt/AVR/Comp", params, {"/P/Main.PAS", "-X", "-S"}},
@@ -244,8 +250,7 @@ TEST(ToolLaunch, LetterCaseFollowsThePlatformAndSwitchesComeLast) {
     EXPECT_EQ(launch.command.arguments, c.args);
   }
   // Stored programs may use "\": the process gets the platform's separator.
-  EXPECT_EQ(PrepareToolLaunch(TTools::Make, "/opt\\avr\\mk", "", {}, false).command.program,
-            NativePath("/opt/avr/mk"));
+  EXPECT_EQ(PrepareToolLaunch(TTools::Make, "/opt\\avr\\mk", "", {}, false).command.program, NativePath("/opt/avr/mk"));
 }
 
 TEST(ToolLaunch, TheCommandLineIsNotCut) {

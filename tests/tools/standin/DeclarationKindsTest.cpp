@@ -6,59 +6,59 @@ namespace zarvo::standin::testing {
 namespace {
 
 const char* kProgram =
-    "program Demo;\n"                                    // 1
-    "type\n"                                             // 2
-    "  TColor = (Red, Green, Blue = 7);\n"               // 3
-    "  TPoint = record\n"                                // 4
-    "    x, y : integer;\n"                              // 5
-    "    inner : record z : longint; end;\n"             // 6
-    "  end;\n"                                           // 7
-    "  PPoint = ^TPoint;\n"                              // 8
-    "  TName = string[12];\n"                            // 9
-    "  TGrid = array[0..3, 1..2] of word;\n"             // 10
-    "  TColors = set of TColor;\n"                       // 11
-    "const\n"                                            // 12
-    "  Limit = 200;\n"                                   // 13
-    "  Negative = -5;\n"                                 // 14
-    "  Mask : byte = 1 shl 3 or 1;\n"                    // 15
-    "  Greeting = 'hello';\n"                            // 16
-    "  Favourite : TColor = Blue;\n"                     // 17
-    "  Ratio = 1.5;\n"                                   // 18
-    "var\n"                                              // 19
-    "  origin : TPoint;\n"                               // 20
-    "  link : PPoint;\n"                                 // 21
-    "  grid : TGrid;\n"                                  // 22
-    "  name : TName;\n"                                  // 23
-    "  shade : TColor;\n"                                // 24
-    "  colours : TColors;\n"                             // 25
-    "  cells : array[1..Limit] of byte;\n"               // 26
-    "procedure Later(var p : TPoint); forward;\n"        // 27
-    "function Area(const p : TPoint) : longint;\n"       // 28
-    "const Scale = 4;\n"                                 // 29
-    "var tmp : longint;\n"                               // 30
-    "begin\n"                                            // 31
-    "  tmp := p.x * p.y * Scale;\n"                      // 32
-    "  return(tmp);\n"                                   // 33
-    "end;\n"                                             // 34
-    "procedure Later(var p : TPoint);\n"                 // 35
-    "begin\n"                                            // 36
-    "  p.inner.z := Area(p);\n"                          // 37
-    "end;\n"                                             // 38
-    "process Blink(32, 16 : iData);\n"                   // 39
-    "var ticks : word;\n"                                // 40
-    "begin\n"                                            // 41
-    "  loop\n"                                           // 42
-    "    inc(ticks);\n"                                  // 43
-    "  endloop;\n"                                       // 44
-    "end;\n"                                             // 45
-    "begin\n"                                            // 46
-    "  link := nil;\n"                                   // 47
-    "  Later(origin);\n"                                 // 48
-    "  grid[0, 1] := Mask + Limit + Negative + Ratio;\n" // 49
-    "  name := Greeting;\n"                              // 50
-    "  shade := Favourite;\n"                            // 51
-    "  colours := [Red];\n"                              // 52
-    "  cells[1] := 0;\n"                                 // 53
+    "program Demo;\n"                                     // 1
+    "type\n"                                              // 2
+    "  TColor = (Red, Green, Blue = 7);\n"                // 3
+    "  TPoint = record\n"                                 // 4
+    "    x, y : integer;\n"                               // 5
+    "    inner : record z : longint; end;\n"              // 6
+    "  end;\n"                                            // 7
+    "  PPoint = ^TPoint;\n"                               // 8
+    "  TName = string[12];\n"                             // 9
+    "  TGrid = array[0..3, 1..2] of word;\n"              // 10
+    "  TColors = set of TColor;\n"                        // 11
+    "const\n"                                             // 12
+    "  Limit = 200;\n"                                    // 13
+    "  Negative = -5;\n"                                  // 14
+    "  Mask : byte = 1 shl 3 or 1;\n"                     // 15
+    "  Greeting = 'hello';\n"                             // 16
+    "  Favourite : TColor = Blue;\n"                      // 17
+    "  Ratio = 1.5;\n"                                    // 18
+    "var\n"                                               // 19
+    "  origin : TPoint;\n"                                // 20
+    "  link : PPoint;\n"                                  // 21
+    "  grid : TGrid;\n"                                   // 22
+    "  name : TName;\n"                                   // 23
+    "  shade : TColor;\n"                                 // 24
+    "  colours : TColors;\n"                              // 25
+    "  cells : array[1..Limit] of byte;\n"                // 26
+    "procedure Later(var p : TPoint); forward;\n"         // 27
+    "function Area(const p : TPoint) : longint;\n"        // 28
+    "const Scale = 4;\n"                                  // 29
+    "var tmp : longint;\n"                                // 30
+    "begin\n"                                             // 31
+    "  tmp := p.x * p.y * Scale;\n"                       // 32
+    "  return(tmp);\n"                                    // 33
+    "end;\n"                                              // 34
+    "procedure Later(var p : TPoint);\n"                  // 35
+    "begin\n"                                             // 36
+    "  p.inner.z := Area(p);\n"                           // 37
+    "end;\n"                                              // 38
+    "process Blink(32, 16 : iData);\n"                    // 39
+    "var ticks : word;\n"                                 // 40
+    "begin\n"                                             // 41
+    "  loop\n"                                            // 42
+    "    inc(ticks);\n"                                   // 43
+    "  endloop;\n"                                        // 44
+    "end;\n"                                              // 45
+    "begin\n"                                             // 46
+    "  link := nil;\n"                                    // 47
+    "  Later(origin);\n"                                  // 48
+    "  grid[0, 1] := Mask + Limit + Negative + Ratio;\n"  // 49
+    "  name := Greeting;\n"                               // 50
+    "  shade := Favourite;\n"                             // 51
+    "  colours := [Red];\n"                               // 52
+    "  cells[1] := 0;\n"                                  // 53
     "end.\n";
 
 TEST(StandinDeclarations, EveryKindReadsBackWithItsTypeSizeValueAndLine) {

@@ -4,8 +4,8 @@
 // language files hold the same words.
 #include <map>
 
-#include "StandinTestSupport.h"
 #include "SourceFiles.h"
+#include "StandinTestSupport.h"
 #include "SystemLibrary.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/Text.h"

@@ -48,8 +48,9 @@ const std::vector<TBadInput> kBadInputs = {
     {"DeepBalancedBlocks", "program Demo;\nbegin\n" + Repeat("loop ", 10000) + Repeat("endloop; ", 10000) + "\nend.\n",
      false},
     {"DeepClosersOnly", "program Demo;\nbegin\n" + Repeat("endif;\n", 10000) + "end.\n", true},
-    {"DeepRecords", "program Demo;\ntype T = " + Repeat("record a : ", 10000) + "byte;" + Repeat(" end;", 10000) +
-                        "\nbegin\nend.\n", true},
+    {"DeepRecords",
+     "program Demo;\ntype T = " + Repeat("record a : ", 10000) + "byte;" + Repeat(" end;", 10000) + "\nbegin\nend.\n",
+     true},
     {"DeepBrackets", "program Demo;\nconst c = " + Repeat("(", 10000) + "1" + Repeat(")", 10000) + ";\nbegin\nend.\n",
      true},
     {"DeepIncludeOfItself", "program Demo;\n{$I Demo.pas}\nbegin\nend.\n", true},
@@ -112,7 +113,8 @@ TEST(StandinLocalRecords, RecordsOfEarlierRecordsKeepTheSymbolFileSmall) {
 TEST(StandinIncludes, FilesIncludingTheNextSeveralTimesEndSoon) {
   TStandinFolders f;
   f.Project("program Demo;\n{$I f1.inc}\nbegin\nend.\n");
-  for (int i = 1; i <= 7; ++i) f.Write("f" + std::to_string(i) + ".inc", Repeat("{$I f" + std::to_string(i + 1) + ".inc}", 10));
+  for (int i = 1; i <= 7; ++i)
+    f.Write("f" + std::to_string(i) + ".inc", Repeat("{$I f" + std::to_string(i + 1) + ".inc}", 10));
   f.Write("f8.inc", "{ nothing }\n");
   const auto start = steady_clock::now();
   EXPECT_EQ(RunProgram({f.File("Demo.ppro"), "--make"}, f.Home()), kFaults);

@@ -44,7 +44,8 @@ void ExpectLinesLandInListing(const TSymbolLoad& symbols, const std::vector<std:
     const tLineDesc& line = desc->fLineArr[static_cast<std::size_t>(i)];
     ASSERT_GE(line.lASM, 1);
     ASSERT_LE(static_cast<std::size_t>(line.lASM), listing.size());
-    EXPECT_TRUE(listing[static_cast<std::size_t>(line.lASM) - 1].starts_with("; " + file + " " + std::to_string(line.lNum) + ":"))
+    EXPECT_TRUE(listing[static_cast<std::size_t>(line.lASM) - 1].starts_with("; " + file + " " +
+                                                                             std::to_string(line.lNum) + ":"))
         << listing[static_cast<std::size_t>(line.lASM) - 1];
   }
 }

@@ -2,8 +2,8 @@
 // A program folder and a project folder in a temporary place, builds run in the test's
 // process (RunStandin) or as the installed program, and the IDE's own readers over what
 // a build leaves behind (symbol files through the shared TSymbolLoad).
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,12 +17,12 @@
 #include <thread>
 #include <vector>
 
-#include "support/SymbolLoad.h"
-#include "support/TempFolder.h"
 #include "StandinRun.h"
+#include "core/settings/IniEditor.h"
 #include "core/toolchain/CompilerMessages.h"
 #include "core/toolchain/ToolCommand.h"
-#include "core/settings/IniEditor.h"
+#include "support/SymbolLoad.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 

@@ -14,10 +14,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/settings/IniEditor.h"
 #include "support/MainWindow.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "core/settings/IniEditor.h"
 
 using namespace zarvo;
 
@@ -73,17 +73,23 @@ class ZarvoMainFormTest : public zarvo::testing::UiFixture {
 
     QStringList menus;
     for (QAction* menu : form->menuBar()->actions()) menus << menu->text();
-    QCOMPARE(menus, (QStringList{"&File", "&View", "&Edit", "&Search", "&Project", "S&ystem", "&IDE", "&Tools",
-                                 "I&nfo"}));
+    QCOMPARE(menus,
+             (QStringList{"&File", "&View", "&Edit", "&Search", "&Project", "S&ystem", "&IDE", "&Tools", "I&nfo"}));
   }
 
   void shortcutTextsUseEnglishKeyNamesAfterShow() {
     auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
-    const struct { CommandId id; const char* text; } items[] = {
-        {CommandId::Save1, "&Save File\tCtrl+S"},   {CommandId::Redo1, "&Redo\tShift+Ctrl+Z"},
-        {CommandId::Indent1, "&Indent\tCtrl+Tab"},  {CommandId::Delete1, "&Delete\tDel"},
-        {CommandId::SearchInFiles1, "Search in Files\tShift+Ctrl+F"}, {CommandId::Exit1, "E&xit\tAlt+F4"},
+    const struct {
+      CommandId id;
+      const char* text;
+    } items[] = {
+        {CommandId::Save1, "&Save File\tCtrl+S"},
+        {CommandId::Redo1, "&Redo\tShift+Ctrl+Z"},
+        {CommandId::Indent1, "&Indent\tCtrl+Tab"},
+        {CommandId::Delete1, "&Delete\tDel"},
+        {CommandId::SearchInFiles1, "Search in Files\tShift+Ctrl+F"},
+        {CommandId::Exit1, "E&xit\tAlt+F4"},
         {CommandId::SearchAgain1, "Search Again\tF3"},
     };
     for (const auto& item : items) QCOMPARE(form->Commands()[item.id]->text(), QString::fromLatin1(item.text));
@@ -92,8 +98,8 @@ class ZarvoMainFormTest : public zarvo::testing::UiFixture {
   void buildButtonsAreDisabledAndInToolbarOrder() {
     auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
-    const QStringList order = {"SyntaxBtn", "MakeBtn", "OptimizeBtn", "GoBtn", "CompBtn", "SimBtn",
-                               "DebugBtn", "AsmBtn", "RomSimBtn", "OptBtn", "OptFBtn"};
+    const QStringList order = {"SyntaxBtn", "MakeBtn", "OptimizeBtn", "GoBtn",  "CompBtn", "SimBtn",
+                               "DebugBtn",  "AsmBtn",  "RomSimBtn",   "OptBtn", "OptFBtn"};
     const QList<QAction*> row = form->ToolBar2->actions().mid(0, order.size());
     for (int i = 0; i < order.size(); ++i) {
       QCOMPARE(row[i]->objectName(), order[i]);
@@ -111,7 +117,7 @@ class ZarvoMainFormTest : public zarvo::testing::UiFixture {
     config.WriteStr("History", "B|Old", "");
     {
       auto form = testing::ShowMainWindow();
-    QVERIFY(!form->first);
+      QVERIFY(!form->first);
       // The history keeps as many projects as it writes: the first 60, the example gone.
       QCOMPARE(form->Projects().HistList.size(), 60);
       QVERIFY(form->ReopenMenu->isEnabled());
@@ -140,7 +146,8 @@ class ZarvoMainFormTest : public zarvo::testing::UiFixture {
   // A settings file marked as UTF-8 that holds bytes which are not UTF-8: what the IDE
   // writes back unchanged keeps its bytes.
   void historyBytesThatAreNotTextSurviveARun() {
-    home->Write(QStringLiteral("Zarvo32.ini"), "\xEF\xBB\xBF[History_VOZeza]\nA|caf\xE9=\nB|Old \xFF\x80=\n[Diverse]\nName=x\xFEy\n");
+    home->Write(QStringLiteral("Zarvo32.ini"),
+                "\xEF\xBB\xBF[History_VOZeza]\nA|caf\xE9=\nB|Old \xFF\x80=\n[Diverse]\nName=x\xFEy\n");
     {
       auto form = testing::ShowMainWindow();
       QCOMPARE(form->Projects().HistList.size(), 2);

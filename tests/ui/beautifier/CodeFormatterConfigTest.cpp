@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/beautifier/CodeFormatterSettings.h"
 #include "support/ModalDialogs.h"
 #include "support/UiFixture.h"
-#include "core/beautifier/CodeFormatterSettings.h"
 #include "ui/beautifier/BeautifierSetup.h"
 #include "ui/beautifier/CodeFormatterConfig.h"
 
@@ -69,8 +69,8 @@ struct TField {
 };
 
 template <typename T>
-TField Field(const QString& name, T S::*member, int count, std::function<QWidget*(const TfmCodeFormatterConfig&)> control,
-             QStringList choices = {}) {
+TField Field(const QString& name, T S::*member, int count,
+             std::function<QWidget*(const TfmCodeFormatterConfig&)> control, QStringList choices = {}) {
   TField field;
   field.name = name;
   field.count = count;
@@ -83,8 +83,8 @@ TField Field(const QString& name, T S::*member, int count, std::function<QWidget
 
 TField Spacing(int row, const QString& description, const QString& operators, TSpaceSet S::*member,
                const QString& name) {
-  TField field = Field(name, member, 4, [row](const TfmCodeFormatterConfig& d) { return d.SpacingCombo(row); },
-                       kSpacings);
+  TField field = Field(
+      name, member, 4, [row](const TfmCodeFormatterConfig& d) { return d.SpacingCombo(row); }, kSpacings);
   field.gridRow = row;
   field.description = description;
   field.operators = operators;
@@ -96,13 +96,16 @@ const std::vector<TField>& Fields() {
       Field("UpperCompDirectives", &S::UpperCompDirectives, 2,
             [](const TfmCodeFormatterConfig& d) { return d.chkUpperCompDirectives; }),
       Field("UpperNumbers", &S::UpperNumbers, 2, [](const TfmCodeFormatterConfig& d) { return d.chkUpperNumbers; }),
-      Field("ReservedCase", &S::ReservedCase, 4, [](const TfmCodeFormatterConfig& d) { return d.cmbReservedCase; },
-            kCases),
-      Field("StandDirectivesCase", &S::StandDirectivesCase, 4,
-            [](const TfmCodeFormatterConfig& d) { return d.cmbStandDirectivesCase; }, kCases),
-      Field("IdentifiersCase", &S::IdentifiersCase, 5,
-            [](const TfmCodeFormatterConfig& d) { return d.cmbIdentifiersCase; },
-            kCases + QStringList{"Use first occurence"}),
+      Field(
+          "ReservedCase", &S::ReservedCase, 4, [](const TfmCodeFormatterConfig& d) { return d.cmbReservedCase; },
+          kCases),
+      Field(
+          "StandDirectivesCase", &S::StandDirectivesCase, 4,
+          [](const TfmCodeFormatterConfig& d) { return d.cmbStandDirectivesCase; }, kCases),
+      Field(
+          "IdentifiersCase", &S::IdentifiersCase, 5,
+          [](const TfmCodeFormatterConfig& d) { return d.cmbIdentifiersCase; },
+          kCases + QStringList{"Use first occurence"}),
       Spacing(0, "Equals", ":=", &S::SpaceEqualOper, "SpaceEqualOper"),
       Spacing(1, "Math. operators", "< > = + - / * etc.", &S::SpaceOperators, "SpaceOperators"),
       Spacing(2, "Colon", ":", &S::SpaceColon, "SpaceColon"),
@@ -175,8 +178,7 @@ class CodeFormatterConfigTest : public zarvo::testing::UiFixture {
         QCOMPARE(Describe(dialog.GetData()), Describe(given));
       }
       TfmCodeFormatterConfig dialog(S(), nullptr);
-      if (!field.choices.isEmpty())
-        QCOMPARE(Items(qobject_cast<QComboBox*>(field.control(dialog))), field.choices);
+      if (!field.choices.isEmpty()) QCOMPARE(Items(qobject_cast<QComboBox*>(field.control(dialog))), field.choices);
       if (field.gridRow >= 0) {
         QCOMPARE(dialog.grdSpacing->item(field.gridRow, 0)->text(), field.description);
         QCOMPARE(dialog.grdSpacing->item(field.gridRow, 1)->text(), field.operators);
@@ -186,8 +188,7 @@ class CodeFormatterConfigTest : public zarvo::testing::UiFixture {
 
   void okWritesBackTheChangedField_data() {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < static_cast<int>(Fields().size()); ++i)
-      QTest::newRow(qPrintable(Fields()[i].name)) << i;
+    for (int i = 0; i < static_cast<int>(Fields().size()); ++i) QTest::newRow(qPrintable(Fields()[i].name)) << i;
   }
 
   void okWritesBackTheChangedField() {

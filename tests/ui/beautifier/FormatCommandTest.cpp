@@ -6,16 +6,15 @@
 #include <memory>
 
 #include "support/MainWindow.h"
-#include "ui/shared/ZarvoApplication.h"
 #include "ui/editor/SyntMemo.h"
+#include "ui/shared/ZarvoApplication.h"
 
 using namespace zarvo;
 
 namespace {
 
 const QByteArray kUnformatted = "program p;\nvar x:byte;\nbegin\nx:=1;\nif x=1 then\nx:=2;\nendif;\nend.\n";
-const QString kFormatted =
-    "program p;\nvar x: byte;\nbegin\n  x:= 1;\n  if x = 1 then\n    x:= 2;\n  endif;\nend.\n";
+const QString kFormatted = "program p;\nvar x: byte;\nbegin\n  x:= 1;\n  if x = 1 then\n    x:= 2;\n  endif;\nend.\n";
 const QString kUnsureState =
     "The current state of the system\r\neither source modified or compiler errors\r\ncan lead to unexpected  "
     "formatting results!";

@@ -11,8 +11,8 @@
 
 #include "support/BuildKeys.h"
 #include "support/MainWindow.h"
-#include "ui/shared/ZarvoApplication.h"
 #include "ui/editor/SyntMemo.h"
+#include "ui/shared/ZarvoApplication.h"
 
 using namespace zarvo;
 
@@ -35,18 +35,24 @@ class BuildCommandsTest : public zarvo::testing::MainWindowFixture {
 
   void Start(const QByteArray& postProc, const QByteArray& mainFile) {
     const QByteArray log = "echo \"$(basename \"$0\" .sh)${2:+ $2}\" >> \"" + home->File("ran.log").toUtf8() + "\"\n";
-    WriteScript("compiler.sh", log + "dir=$(dirname \"$1\")\nrm -f \"$dir/blinky.err\"\n"
-                                     "[ -f \"$dir/errors.txt\" ] && cp \"$dir/errors.txt\" \"$dir/blinky.err\"\nexit 0\n");
+    WriteScript("compiler.sh",
+                log +
+                    "dir=$(dirname \"$1\")\nrm -f \"$dir/blinky.err\"\n"
+                    "[ -f \"$dir/errors.txt\" ] && cp \"$dir/errors.txt\" \"$dir/blinky.err\"\nexit 0\n");
     for (const char* tool : {"make.sh", "makeopt.sh", "optimiser.sh", "assembler.sh"}) WriteScript(tool, log);
     home->Write("compiler.funcs", "zeta=procedure Zeta;\nAlpha=function Alpha: byte;\n");
-    home->Write("VOZeza.Ctrl", "[Controls]\nMake={$i}make.sh %Proj\nCompiler={$i}compiler.sh %Proj\n"
-                               "MakeOpt={$i}makeopt.sh %Proj\nPostProc=" + postProc + "\n"
-                               "DisAsm={$i}optimiser.sh %Proj\nAssembler={$i}assembler.sh %Proj\n"
-                               "ErrorFile=%Mp\\%Mb.err\n");
+    home->Write("VOZeza.Ctrl",
+                "[Controls]\nMake={$i}make.sh %Proj\nCompiler={$i}compiler.sh %Proj\n"
+                "MakeOpt={$i}makeopt.sh %Proj\nPostProc=" +
+                    postProc +
+                    "\n"
+                    "DisAsm={$i}optimiser.sh %Proj\nAssembler={$i}assembler.sh %Proj\n"
+                    "ErrorFile=%Mp\\%Mb.err\n");
     QDir(home->Path()).mkpath("blinky");
     home->Write("blinky/blinky.pas", mainFile);
-    home->Write("blinky/blinky.ppro", "[MainParams]\nMainFile=blinky.pas\nPROJECTBUILD=4\n[Interrupts]\ncount=1\n1=INT0\n"
-                                      "[Files]\nFile1=blinky.pas\nTopLine1=0\nCaretY1=0\n");
+    home->Write("blinky/blinky.ppro",
+                "[MainParams]\nMainFile=blinky.pas\nPROJECTBUILD=4\n[Interrupts]\ncount=1\n1=INT0\n"
+                "[Files]\nFile1=blinky.pas\nTopLine1=0\nCaretY1=0\n");
     home->Write("Zarvo32.ini", "[Projects_VOZeza]\nA|blinky={$i}blinky/blinky.ppro\n[Diverse]\nShowCompile=True\n");
     QVERIFY(StartMainWindow());
     form->Projects().LoadProject("blinky", 'A', false);
@@ -95,7 +101,7 @@ class BuildCommandsTest : public zarvo::testing::MainWindowFixture {
     Button(CommandId::GoBtn)->click();
     QCOMPARE(BuildCounter(), 5);
     QCOMPARE(form->Symbols().FuncList, (QStringList{"Alpha=function Alpha: byte;", "zeta=procedure Zeta;",
-                                          "Interrupt INT0=Interrupt Interrupt INT0;"}));
+                                                    "Interrupt INT0=Interrupt Interrupt INT0;"}));
 
     form->Symbols().FuncList = QStringList{"old=entry"};
     const QByteArray file = home->File("blinky/blinky.pas").toUtf8();

@@ -12,9 +12,9 @@
 
 #include "support/BuildKeys.h"
 #include "support/MainWindow.h"
-#include "ui/shared/ZarvoApplication.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/messages/PickBox.h"
+#include "ui/shared/ZarvoApplication.h"
 
 using namespace zarvo;
 
@@ -49,7 +49,8 @@ class BuildRoadTest : public zarvo::testing::MainWindowFixture {
       const QModelIndex node = model->index(row, 0);
       if (node.data().toString() != category) continue;
       QStringList texts;
-      for (int child = 0; child < model->rowCount(node); ++child) texts << model->index(child, 0, node).data().toString();
+      for (int child = 0; child < model->rowCount(node); ++child)
+        texts << model->index(child, 0, node).data().toString();
       return texts;
     }
     return {};

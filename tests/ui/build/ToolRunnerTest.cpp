@@ -2,10 +2,10 @@
 // leaves an error file; the chain stops at a failing step; messages land in the list and
 // the gutter; a tool that is still running is not started twice without asking.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
-#include <QFile>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "support/MainWindow.h"
-#include "ui/shared/MessageDlg.h"
-#include "ui/shared/ZarvoApplication.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/messages/PickBox.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/ZarvoApplication.h"
 
 using namespace zarvo;
 
@@ -35,19 +35,24 @@ class ToolRunnerTest : public zarvo::testing::MainWindowFixture {
     SetUp();
     // The stand-in compiler reports the lines listed in "errors.txt" of the project.
     const QByteArray log = "echo \"$(basename \"$0\")\" >> \"" + home->File("ran.log").toUtf8() + "\"\n";
-    WriteScript("compiler.sh", log + "dir=$(dirname \"$1\")\nrm -f \"$dir/blinky.err\"\n"
-                                     "[ -f \"$dir/errors.txt\" ] && cp \"$dir/errors.txt\" \"$dir/blinky.err\"\nexit 0\n");
+    WriteScript("compiler.sh",
+                log +
+                    "dir=$(dirname \"$1\")\nrm -f \"$dir/blinky.err\"\n"
+                    "[ -f \"$dir/errors.txt\" ] && cp \"$dir/errors.txt\" \"$dir/blinky.err\"\nexit 0\n");
     WriteScript("optimiser.sh", log);
     WriteScript("assembler.sh", log);
     WriteScript("slow.sh", log + "sleep 5\n");
     WriteScript("wizard.sh", "echo \"wizard $1 $2\" >> \"" + home->File("ran.log").toUtf8() + "\"\n");
-    home->Write("VOZeza.Ctrl", "[Controls]\nCompiler={$i}compiler.sh %Proj\nDisAsm={$i}optimiser.sh %Proj\n"
-                               "Assembler={$i}assembler.sh %Proj\nSimulator={$i}slow.sh %Proj\n"
-                               "Debugger={$i}slow.sh %Proj\nErrorFile=%Mp\\%Mb.err\nAppWiz={$i}wizard.sh\n"
-                               "[Waits]\nSimulatorW=False\nDebugW=False\n");
+    home->Write("VOZeza.Ctrl",
+                "[Controls]\nCompiler={$i}compiler.sh %Proj\nDisAsm={$i}optimiser.sh %Proj\n"
+                "Assembler={$i}assembler.sh %Proj\nSimulator={$i}slow.sh %Proj\n"
+                "Debugger={$i}slow.sh %Proj\nErrorFile=%Mp\\%Mb.err\nAppWiz={$i}wizard.sh\n"
+                "[Waits]\nSimulatorW=False\nDebugW=False\n");
     QDir(home->Path()).mkpath("blinky");
     home->Write("blinky/blinky.pas", "program blinky;\nvar x: byte;\nbegin\n  y := 1;\nend.\n");
-    home->Write("blinky/blinky.ppro", "[MainParams]\nMainFile=blinky.pas\nWarningsX=True\n[Files]\nFile1=blinky.pas\nTopLine1=0\nCaretY1=0\n");
+    home->Write(
+        "blinky/blinky.ppro",
+        "[MainParams]\nMainFile=blinky.pas\nWarningsX=True\n[Files]\nFile1=blinky.pas\nTopLine1=0\nCaretY1=0\n");
     home->Write("Zarvo32.ini", "[Projects_VOZeza]\nA|blinky={$i}blinky/blinky.ppro\n[Diverse]\nShowCompile=True\n");
     QVERIFY(StartMainWindow());
     form->Projects().LoadProject("blinky", 'A', false);
@@ -121,7 +126,8 @@ class ToolRunnerTest : public zarvo::testing::MainWindowFixture {
 
   void unusedHintsWithoutAPageToShowThemStayWithinTheList() {
     QByteArray hints;
-    for (int i = 0; i < 40; ++i) hints += home->File("blinky/gone.pas").toUtf8() + "*1,1# : Information: x never used\n";
+    for (int i = 0; i < 40; ++i)
+      hints += home->File("blinky/gone.pas").toUtf8() + "*1,1# : Information: x never used\n";
     hints += home->File("blinky/blinky.pas").toUtf8() + "*2,5# : Information: x never used\n";
     home->Write("blinky/blinky.unuv", hints);
     form->Slot().Messages.SetAllFilters(true);

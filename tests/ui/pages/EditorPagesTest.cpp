@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "support/MainWindow.h"
-#include "ui/shared/FileDialogs.h"
-#include "ui/shared/MessageDlg.h"
-#include "ui/shared/ZarvoApplication.h"
 #include "ui/editor/KeyBindings.h"
 #include "ui/editor/KeyMappingDlg.h"
 #include "ui/editor/SyntMemo.h"
+#include "ui/shared/FileDialogs.h"
+#include "ui/shared/MessageDlg.h"
+#include "ui/shared/ZarvoApplication.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -121,7 +121,8 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
     std::filesystem::permissions(home->File("a.pas").toStdString(), std::filesystem::perms::owner_read);
     form->CurEditor()->append(QStringLiteral("// more\n"));
     QVERIFY(!form->Pages().SaveClick());
-    QCOMPARE(boxes->texts, QStringList{QStringLiteral("Destination of File a.pas\r\nis read-only !\r\ncan not save File")});
+    QCOMPARE(boxes->texts,
+             QStringList{QStringLiteral("Destination of File a.pas\r\nis read-only !\r\ncan not save File")});
     QCOMPARE(choosers->titles.size(), 1);  // Save As was offered and cancelled
     QVERIFY(form->CurEditor()->isModified());
     QCOMPARE(home->Read("a.pas"), QByteArray("program a;\nbegin\nend.\n"));
@@ -254,7 +255,8 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
       if (table->item(i, 0)->data(Qt::UserRole).toInt() == QsciCommand::LineDelete) row = i;
     QVERIFY(row >= 0);
     table->setCurrentCell(row, 0);
-    dialog.findChild<QKeySequenceEdit*>(QStringLiteral("KeyEdit"))->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Shift+K")));
+    dialog.findChild<QKeySequenceEdit*>(QStringLiteral("KeyEdit"))
+        ->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Shift+K")));
     dialog.findChild<QPushButton*>()->click();  // "Assign" is the first button
     QVERIFY(!form->Config().LexerLibrary.Modified());
     dialog.StoreChanges();

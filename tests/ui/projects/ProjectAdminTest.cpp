@@ -19,10 +19,11 @@
 #include <functional>
 #include <memory>
 
+#include "core/common/Paths.h"
+#include "core/projects/ProjectRegistry.h"
+#include "core/settings/IniEditor.h"
 #include "support/MainWindow.h"
 #include "support/ModalDialogs.h"
-#include "ui/shared/ZarvoApplication.h"
-#include "core/common/Paths.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/projects/CmtEdit.h"
 #include "ui/projects/DirEditDlg.h"
@@ -30,9 +31,8 @@
 #include "ui/projects/MainFileDlg.h"
 #include "ui/projects/ProjTabSel.h"
 #include "ui/projects/ProjectAdmin.h"
-#include "core/projects/ProjectRegistry.h"
 #include "ui/projects/TabNameDlg.h"
-#include "core/settings/IniEditor.h"
+#include "ui/shared/ZarvoApplication.h"
 
 using namespace zarvo;
 using zarvo::testing::OnModal;
@@ -136,9 +136,10 @@ class ProjectAdminTest : public zarvo::testing::MainWindowFixture {
     QVERIFY(boxes->texts.isEmpty());
 
     // Where a project dragged over the strip goes down.
-    const struct { int x, y, page; } drops[] = {{5, 4, 0},   {95, 15, 0},  {96, 10, -1}, {105, 10, 1},
-                                                {100, 10, -1}, {495, 15, 4}, {496, 10, -1}, {50, 3, 5},
-                                                {50, 16, 5}, {450, 30, 9}, {250, 39, 7}};
+    const struct {
+      int x, y, page;
+    } drops[] = {{5, 4, 0},     {95, 15, 0}, {96, 10, -1}, {105, 10, 1}, {100, 10, -1}, {495, 15, 4},
+                 {496, 10, -1}, {50, 3, 5},  {50, 16, 5},  {450, 30, 9}, {250, 39, 7}};
     for (const auto& d : drops) QCOMPARE(TBookTabs::DropPageAt(QPoint(d.x, d.y)), d.page);
   }
 
@@ -193,7 +194,7 @@ class ProjectAdminTest : public zarvo::testing::MainWindowFixture {
     QVERIFY(infoText.endsWith(QStringLiteral("   CPU\n      mega88")));
     const tProjRec& slot = form->Slot();
     QVERIFY(std::abs(slot.FirstAccess - Now()) < 1.0 / 1440);  // not a date yet: now
-    QCOMPARE(slot.LastAccess, slot.FirstAccess);                // earlier than the first: the first
+    QCOMPARE(slot.LastAccess, slot.FirstAccess);               // earlier than the first: the first
     QCOMPARE(admin->FirstAccessPanel->text(), QString::fromStdString(FormatDateTime(slot.FirstAccess)));
     QCOMPARE(admin->CurAccountPanel->text(), QStringLiteral("36.00h"));
     QCOMPARE(admin->TotAccountPanel->text(), QStringLiteral("12.00h"));
@@ -275,8 +276,8 @@ class ProjectAdminTest : public zarvo::testing::MainWindowFixture {
     admin->DirEdit->setText(home->File("nowhere/"));
     admin->MainFileBtnClick();
     QCOMPARE(boxes->texts, (QStringList{"Project name not specified! In \"Name\" field",
-                                    "Project path not specified! In \"Directory\" field",
-                                    "Project path not found! In \"Directory\" field"}));
+                                        "Project path not specified! In \"Directory\" field",
+                                        "Project path not found! In \"Directory\" field"}));
     boxes->texts.clear();
 
     QTest::keyClicks(admin->NameEdit, "Fresh");
@@ -610,7 +611,8 @@ class ProjectAdminTest : public zarvo::testing::MainWindowFixture {
     const TStringList names = SampleNames(samples);
     QVERIFY(names.size() >= 2);
     for (const std::string& name : names) {
-      const QString file = QString::fromStdString(NativePath(SampleProjectFile(samples, name, "", program.toStdString())));
+      const QString file =
+          QString::fromStdString(NativePath(SampleProjectFile(samples, name, "", program.toStdString())));
       QVERIFY2(QFileInfo::exists(file), qPrintable(file));
       const QString folder = QFileInfo(file).absolutePath() + QLatin1Char('/');
       TIniEditor project;

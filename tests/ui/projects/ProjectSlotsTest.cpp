@@ -7,10 +7,10 @@
 #include <QTreeView>
 #include <memory>
 
-#include "support/MainWindow.h"
-#include "ui/shared/ZarvoApplication.h"
-#include "ui/editor/SyntMemo.h"
 #include "core/settings/IniEditor.h"
+#include "support/MainWindow.h"
+#include "ui/editor/SyntMemo.h"
+#include "ui/shared/ZarvoApplication.h"
 
 using namespace zarvo;
 
@@ -29,12 +29,15 @@ class ProjectSlotsTest : public zarvo::testing::MainWindowFixture {
     QDir(home->Path()).mkpath(name);
     home->Write(name + "/" + name + ".pas", "program " + name.toUtf8() + ";\nuses lib;\nbegin\nend.\n");
     home->Write(name + "/lib.pas", "unit lib;\ninterface\nimplementation\nend.\n");
-    home->Write(name + "/" + name + ".ppro", "[MainParams]\nMainFile=" + name.toUtf8() + ".pas\nCurAccount=0.5\n"
-                                             "UnusedVars=True\n[Files]\nFile1=" + name.toUtf8() +
-                                             ".pas\nTopLine1=0\nCaretY1=2\nFile2=lib.pas\nTopLine2=0\nCaretY2=1\n"
-                                             "File=lib.pas\n[BookMarks2]\nBookMarkX3=1\nBookMarkY3=15\n" + extraFiles);
-    Ini("Zarvo32.ini").WriteStr("Projects_VOZeza", ("A|" + name).toStdString(),
-                                ("{$i}" + name + "/" + name + ".ppro").toStdString());
+    home->Write(name + "/" + name + ".ppro", "[MainParams]\nMainFile=" + name.toUtf8() +
+                                                 ".pas\nCurAccount=0.5\n"
+                                                 "UnusedVars=True\n[Files]\nFile1=" +
+                                                 name.toUtf8() +
+                                                 ".pas\nTopLine1=0\nCaretY1=2\nFile2=lib.pas\nTopLine2=0\nCaretY2=1\n"
+                                                 "File=lib.pas\n[BookMarks2]\nBookMarkX3=1\nBookMarkY3=15\n" +
+                                                 extraFiles);
+    Ini("Zarvo32.ini")
+        .WriteStr("Projects_VOZeza", ("A|" + name).toStdString(), ("{$i}" + name + "/" + name + ".ppro").toStdString());
   }
 
  private slots:

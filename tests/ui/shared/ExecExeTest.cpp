@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "support/TestHome.h"
-#include "ui/shared/ZarvoApplication.h"
 #include "ui/shared/ExecExe.h"
+#include "ui/shared/ZarvoApplication.h"
 
 using namespace zarvo;
 

@@ -1,3 +1,6 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
@@ -9,9 +12,6 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include "ui/shared/ThAppComm.h"
 
@@ -77,11 +77,11 @@ class OtherProgram {
     FComm->moveToThread(&FThread);
     FThread.start();
     QMetaObject::invokeMethod(
-        FComm, [this, windowClass] { FListening = FComm->Listen(windowClass); },
-        Qt::BlockingQueuedConnection);
+        FComm, [this, windowClass] { FListening = FComm->Listen(windowClass); }, Qt::BlockingQueuedConnection);
   }
   ~OtherProgram() {
-    QMetaObject::invokeMethod(FComm, [this] { delete FComm; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        FComm, [this] { delete FComm; }, Qt::BlockingQueuedConnection);
     FThread.quit();
     FThread.wait();
   }
@@ -244,13 +244,12 @@ class ThAppCommTest : public QObject {
     QTest::addColumn<bool>("taken");
     const QByteArray message = Message(11, "prog.hex");
     QTest::newRow("whole") << QList<QByteArray>{message} << false << true;
-    QTest::newRow("in pieces") << QList<QByteArray>{message.left(3), message.mid(3, 5),
-                                                    message.mid(8, 2), message.mid(10)}
+    QTest::newRow("in pieces") << QList<QByteArray>{message.left(3), message.mid(3, 5), message.mid(8, 2),
+                                                    message.mid(10)}
                                << false << true;
     QTest::newRow("negative count") << QList<QByteArray>{Int32(11) + Int32(-1)} << false << false;
     QTest::newRow("count over the limit")
-        << QList<QByteArray>{Message(11, QByteArray(TThAppComm::kMaxMessageSize + 1, 'x'))}
-        << false << false;
+        << QList<QByteArray>{Message(11, QByteArray(TThAppComm::kMaxMessageSize + 1, 'x'))} << false << false;
     QTest::newRow("peer leaves midway") << QList<QByteArray>{message.left(10)} << true << false;
     QTest::newRow("peer stalls midway") << QList<QByteArray>{message.left(10)} << false << false;
   }

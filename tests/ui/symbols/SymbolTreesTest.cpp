@@ -14,12 +14,12 @@
 #include <functional>
 #include <memory>
 
+#include "core/settings/IniEditor.h"
 #include "support/MainWindow.h"
 #include "support/ModalDialogs.h"
-#include "ui/shared/ZarvoApplication.h"
-#include "ui/editor/SyntMemo.h"
-#include "core/settings/IniEditor.h"
 #include "ui/editor/IdentifierDrag.h"
+#include "ui/editor/SyntMemo.h"
+#include "ui/shared/ZarvoApplication.h"
 #include "ui/symbols/ParamDlg.h"
 #include "ui/symbols/SymbolNodes.h"
 #include "ui/symbols/SymbolTreeModel.h"
@@ -103,14 +103,13 @@ class SymbolTreesTest : public zarvo::testing::MainWindowFixture {
     TIniEditor config;
     config.SetFileLocation(TFileLocation::PathInFileName);
     config.SetFileName(home->File("Zarvo32.ini").toStdString());
-    config.WriteStr("Projects_VOZeza", ("A|" + name).toStdString(), ("{$i}" + name + "/" + name + ".ppro").toStdString());
+    config.WriteStr("Projects_VOZeza", ("A|" + name).toStdString(),
+                    ("{$i}" + name + "/" + name + ".ppro").toStdString());
   }
 
   TSymbolTreeModel* Model(TTreeKind kind) { return form->Symbols().SymbolTree(kind); }
   QTreeView* View(TTreeKind kind) { return form->Slot().Trees[kind]; }
-  QModelIndex Category(TCategoryNode node, TTreeKind kind) {
-    return Model(kind)->IndexOf(form->Slot().Nodes[node]);
-  }
+  QModelIndex Category(TCategoryNode node, TTreeKind kind) { return Model(kind)->IndexOf(form->Slot().Nodes[node]); }
 
   static QStringList Texts(const QAbstractItemModel* model, const QModelIndex& parent) {
     QStringList texts;
@@ -246,8 +245,9 @@ class SymbolTreesTest : public zarvo::testing::MainWindowFixture {
   }
 
   void aTableThatRefusesANameEndsOnlyTheSymbolLoad() {
-    MakeProject("demo", "FILE demo.pas\nPROGRAM Demo\nIMPLEMENT Demo\nVAR Counter, WORD, RAM, $0100;10\n"
-                        "VAR COUNTER, BYTE, RAM, $0102;11\nVAR NotRead, BYTE, RAM, $0104;12\n.CODESTART\n");
+    MakeProject("demo",
+                "FILE demo.pas\nPROGRAM Demo\nIMPLEMENT Demo\nVAR Counter, WORD, RAM, $0100;10\n"
+                "VAR COUNTER, BYTE, RAM, $0102;11\nVAR NotRead, BYTE, RAM, $0104;12\n.CODESTART\n");
     form->Projects().LoadProject("demo", 'A', false);
     QCOMPARE(boxes->texts.size(), 1);
     QVERIFY2(boxes->texts[0].startsWith("Es ist folgender Fehler aufgetreten:"), qPrintable(boxes->texts[0]));
@@ -274,8 +274,7 @@ class SymbolTreesTest : public zarvo::testing::MainWindowFixture {
     View(TreeProject)->expand(origin);
     View(TreeProject)->doItemsLayout();
     QCOMPARE(Texts(project, origin), (QStringList{"X : Byte", "Y : Byte", "Z : Byte"}));
-    for (int row = 0; row < 3; ++row)
-      QCOMPARE(Record(project, project->index(row, 0, origin))->vAdr, 0x0100 + row);
+    for (int row = 0; row < 3; ++row) QCOMPARE(Record(project, project->index(row, 0, origin))->vAdr, 0x0100 + row);
 
     // Pipe elements start behind the pipe's five bytes and keep their order.
     const QModelIndex queue = Identifier(TreeProject, NodeProjVars, "Queue");
@@ -432,7 +431,8 @@ class SymbolTreesTest : public zarvo::testing::MainWindowFixture {
       const long start = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
       return static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, start + column));
     };
-    const int blank = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, QsciScintillaBase::STYLE_DEFAULT, " "));
+    const int blank = static_cast<int>(
+        editor->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, QsciScintillaBase::STYLE_DEFAULT, " "));
 
     // Beyond the end of the line: padded with blanks up to the column under the mouse.
     QVERIFY(send(0, xOf(0, 5) + 3 * blank + 1, kIdentifierMimeType));

@@ -16,10 +16,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/settings/IniEditor.h"
 #include "support/ModalDialogs.h"
 #include "support/UiFixture.h"
 #include "ui/shared/ZarvoApplication.h"
-#include "core/settings/IniEditor.h"
 #include "ui/sysadmin/ErrDefDlg.h"
 #include "ui/sysadmin/MaskDlg.h"
 #include "ui/sysadmin/SysAdmin.h"
@@ -131,13 +131,25 @@ class SysAdminTest : public zarvo::testing::UiFixture {
     QCOMPARE(dialog->PageControl->currentIndex(), 0);
 
     // "PostProc" is missing: an empty row, not the chain the main window runs.
-    const QStringList rows = {"..\\make.exe", H() + "..\\Brisko\\comp.exe %Proj", "mo.exe", "",
-                              "\"C:\\Sim\\sim.exe\" -x", H() + "dbg.exe", "|2|7", "", H() + "opt.exe",
-                              H() + "prog.exe -p", H() + "VOZeza.pas", "%Mp\\%Mb.err", H() + "help.chm", "unit.tmpl",
-                              "/opt/wiz", "TRUE"};
+    const QStringList rows = {"..\\make.exe",
+                              H() + "..\\Brisko\\comp.exe %Proj",
+                              "mo.exe",
+                              "",
+                              "\"C:\\Sim\\sim.exe\" -x",
+                              H() + "dbg.exe",
+                              "|2|7",
+                              "",
+                              H() + "opt.exe",
+                              H() + "prog.exe -p",
+                              H() + "VOZeza.pas",
+                              "%Mp\\%Mb.err",
+                              H() + "help.chm",
+                              "unit.tmpl",
+                              "/opt/wiz",
+                              "TRUE"};
     QCOMPARE(Rows(*dialog), rows);
-    const QStringList captions = {"1 Make", "2 Compiler", "3 MakeOpt", "4 MakeOptF", "5 Simulator",
-                                  "6 Debug",  "7 Asm",      "8 OptimiserF", "9 Optimiser", "10 Prom"};
+    const QStringList captions = {"1 Make",  "2 Compiler", "3 MakeOpt",    "4 MakeOptF",  "5 Simulator",
+                                  "6 Debug", "7 Asm",      "8 OptimiserF", "9 Optimiser", "10 Prom"};
     for (int row = 0; row < 16; ++row) {
       if (row < 10) QCOMPARE(dialog->ControlBox->item(row, 0)->text(), captions[row]);
       QCOMPARE(!dialog->ControlBox->item(row, 2)->icon().isNull(), row < 10 || row == 14);
@@ -159,9 +171,8 @@ class SysAdminTest : public zarvo::testing::UiFixture {
     QVERIFY(!dialog->CtrlChanged);
     const QByteArray saved = home->Read(QStringLiteral("VOZeza.Ctrl"));
     for (const char* line : {"Make=..\\make.exe\n", "Compiler=..\\Brisko\\comp.exe %Proj\n", "PostProc=\n",
-                             "Debugger=dbg.exe\n", "Optimiser=opt.exe\n", "RomSim=prog.exe -p\n",
-                             "HelpFile=help.chm\n", "AppWiz=/opt/wiz\n", "Language=VOZeza.pas\n",
-                             "RomSimW=False\n", "DebugW=False\n"})
+                             "Debugger=dbg.exe\n", "Optimiser=opt.exe\n", "RomSim=prog.exe -p\n", "HelpFile=help.chm\n",
+                             "AppWiz=/opt/wiz\n", "Language=VOZeza.pas\n", "RomSimW=False\n", "DebugW=False\n"})
       QVERIFY2(saved.contains(line), line);
 
     // Afterwards the rows are empty and the page rests until the dialog shows again.
@@ -200,7 +211,7 @@ class SysAdminTest : public zarvo::testing::UiFixture {
     dialog->ControlBoxClick(14);  // the wizard's text is edited like a tool's
     QVERIFY(dialog->ControlEdit->isEnabled());
     QCOMPARE(choosers->titles, (QStringList{"Select Exe for Assembler", "HelpFile for VOZeza", "Template for VOZeza",
-                                         "Select Exe for Application Wizard"}));
+                                            "Select Exe for Application Wizard"}));
     choosers->files.clear();
     dialog->FolderClick(1);  // cancelled: the row stays
     QCOMPARE(choosers->titles.last(), QStringLiteral("Select Exe for Compile"));
@@ -276,7 +287,9 @@ class SysAdminTest : public zarvo::testing::UiFixture {
     } cases[] = {
         {"Src | *.pas|Inc|*.inc", {"Src", "*.pas", "Inc", "*.inc"}, "Src|*.pas|Inc|*.inc"},
         // The last mask takes all that remains.
-        {"a|b|c|d|e|f|g|h|i|j|k| l", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j|k| l"}, "a|b|c|d|e|f|g|h|i|j|k| l"},
+        {"a|b|c|d|e|f|g|h|i|j|k| l",
+         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j|k| l"},
+         "a|b|c|d|e|f|g|h|i|j|k| l"},
         // Joining stops at the first empty field.
         {"A||C|*.c", {"A", "", "C", "*.c"}, "A"},
         {"", {}, ""},
@@ -327,9 +340,9 @@ class SysAdminTest : public zarvo::testing::UiFixture {
     const struct {
       const char* name;
       const char* ext;
-      QStringList entries;   // Lang1 .. before
-      const char* message;   // nullptr: added
-      QStringList after;     // Lang1 .. afterwards
+      QStringList entries;  // Lang1 .. before
+      const char* message;  // nullptr: added
+      QStringList after;    // Lang1 .. afterwards
     } cases[] = {
         {"ab", ".pas", {"VOZeza.pas"}, "Name too short", {"VOZeza.pas"}},
         {"Motor", ".", {"VOZeza.pas"}, "File-Extension too short", {"VOZeza.pas"}},
