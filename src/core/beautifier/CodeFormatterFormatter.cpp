@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/beautifier/BeautifierSpacing.h"
+#include "core/beautifier/BeautifierTokenStream.h"
 
 namespace zarvo {
 
@@ -196,6 +197,16 @@ int TCodeFormatterFormatter::TrimmedEnd(TIndex at) const {
 }
 
 void TCodeFormatterFormatter::Append(const std::string& text, const TPascalToken& token) {
+  // Whatever the spacing says, two tokens that would run into one keep a blank between.
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start != std::string::npos) {
+    const std::string_view written(text.data() + start, text.find_last_not_of(' ') + 1 - start);
+    if (start == 0 && !FLine.empty() && FLine.back() != ' ' && !StaysApart(FLastWritten, written)) {
+      FLine += ' ';
+      ++FLineWidth;
+    }
+    FLastWritten = written;
+  }
   FLine += text;
   FLineWidth += ColumnWidth(text);
   FHaveLine = true;

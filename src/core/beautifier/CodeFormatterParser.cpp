@@ -439,18 +439,19 @@ std::size_t TParser::ReadWord(std::size_t start) {
 }
 
 // Assembler text up to "endasm" (or "end_asm") after a blank, comments passed over; the
-// rest of the line when there is none.
+// rest of the line when there is none. A comment still open at the line's end is continued
+// by the next line's first token.
 std::size_t TParser::ReadAsmText(std::size_t pos) {
   const std::string_view line = FLine;
   std::size_t end = pos;
   while (end < line.size()) {
     const char c = line[end];
-    if (c == '{') {
-      const std::size_t close = line.find('}', end + 1);
-      end = close == std::string_view::npos ? line.size() : close + 1;
-    } else if (c == '(' && end + 1 < line.size() && line[end + 1] == '*') {
-      const std::size_t close = line.find("*)", end + 2);
-      end = close == std::string_view::npos ? line.size() : close + 2;
+    if (c == '{' || (c == '(' && end + 1 < line.size() && line[end + 1] == '*')) {
+      // A comment left open goes on as a comment on the next line, not as assembler text.
+      const std::string_view closer = c == '{' ? "}" : "*)";
+      const std::size_t close = line.find(closer, end + 1 + (c == '('));
+      if (close == std::string_view::npos) FOpen = c == '{' ? TOpen::Brace : TOpen::Star;
+      end = close == std::string_view::npos ? line.size() : close + closer.size();
     } else if (c == '/' && end + 1 < line.size() && line[end + 1] == '/') {
       end = line.size();
     } else if (IsAsmEnd(end)) {

@@ -1,0 +1,55 @@
+// The formatter changes blanks, line breaks and letter case, never the tokens themselves.
+#include "core/beautifier/BeautifierTokenStream.h"
+#include "core/beautifier/CodeFormatterEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zarvo {
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(BeautifierTokensKeptTest, NeighbouringTokensNeverRunTogether) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* broken;  // what the text must not come out as
+  } cases[] = {
+      {"asm text before endasm", {"program P;", "begin", "asm", "RET endasm;", "end."},
+       "RETendasm"},
+      {"asm text ending in a bracket before endasm",
+       {"program P;", "begin", "asm", "ld r1, (x) endasm;", "end."}, ")endasm"},
+      {"a sign after a bracket", {"program P;", "begin", "a( *b);", "end."}, "(*"},
+      {"asm comment over two lines",
+       {"program P;", "begin", "asm", "nop (* one", "two *) endasm;", "end."}, "two *)endasm"},
+      {"spaced comparison", {"program P;", "begin", "if a < > b then c;", "end."}, "<>"},
+      {"spaced assignment", {"program P;", "begin", "a : = 1;", "end."}, ":="},
+      {"spaced range", {"program P;", "type T = 1 . . 2;", "begin", "end."}, ".."},
+      {"star before a bracket", {"program P;", "begin", "a := (b * );", "end."}, "*)"},
+      {"less before equals", {"program P;", "begin", "if a < = b then c;", "end."}, "<="},
+      {"strings side by side", {"program P;", "begin", "s := 'a' 'b';", "end."}, "'a''b'"},
+      {"number before a dot", {"program P;", "begin", "x := 1 .5;", "end."}, "1.5"},
+      {"open bracket before a dot", {"program P;", "begin", "x := ( .5);", "end."}, "(.5"},
+      {"brackets split over lines", {"program P;", "begin", "a(", "*b);", "end."}, "(*"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TCodeFormatterEngine engine;
+    std::vector<std::string> lines = c.lines;
+    std::vector<std::string> messages;
+    engine.OnMessage = [&](std::string_view message) { messages.emplace_back(message); };
+    EXPECT_TRUE(engine.Execute(lines)) << (messages.empty() ? "" : messages.front());
+    EXPECT_TRUE(SameSourceTokens(c.lines, lines, CaseChangesOf({}))) << Joined(lines);
+    EXPECT_EQ(Joined(lines).find(c.broken), std::string::npos) << Joined(lines);
+  }
+}
+
+}  // namespace
+}  // namespace zarvo
