@@ -10,7 +10,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAlnum(char c) { return IsLetter(c) || IsDigit(c); }
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; }
 
 bool EndsWord(char c) {
@@ -255,7 +254,7 @@ std::size_t TParser::ReadToken(std::size_t pos) {
     }
     case '$': {
       std::size_t end = pos + 1;
-      while (end < line.size() && IsHexDigit(line[end])) ++end;
+      while (end < line.size() && !EndsWord(line[end])) ++end;  // hex digits, or a bad name
       Add(wtHexNumber, pos, end);
       return end;
     }
@@ -328,7 +327,7 @@ std::size_t TParser::ReadControlCharacters(std::size_t pos) {
     if (line[pos] == '#' || line[pos] == '$') {
       ++pos;
       while (pos < line.size() &&
-             (IsAlnum(line[pos]) || line[pos] == '#' || line[pos] == '$' || line[pos] == '^'))
+             (!EndsWord(line[pos]) || line[pos] == '^'))
         ++pos;
     } else if (line[pos] == '^' && pos + 1 < line.size() && IsLetter(line[pos + 1])) {
       pos += 2;
@@ -368,7 +367,7 @@ std::size_t TParser::ReadNumber(std::size_t start) {
                               (line[pos - 1] == 'e' || line[pos - 1] == 'E') &&
                               IsDigit(line[pos - 2]);
     const bool point = c == '.' && (pos + 1 >= line.size() || line[pos + 1] != '.');
-    if (!IsAlnum(c) && !exponentSign && !point) break;
+    if (EndsWord(c) && !exponentSign && !point) break;
     ++pos;
   }
   const char last = line[pos - 1];

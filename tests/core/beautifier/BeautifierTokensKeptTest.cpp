@@ -38,6 +38,14 @@ TEST(BeautifierTokensKeptTest, NeighbouringTokensNeverRunTogether) {
       {"number before a dot", {"program P;", "begin", "x := 1 .5;", "end."}, "1.5"},
       {"open bracket before a dot", {"program P;", "begin", "x := ( .5);", "end."}, "(.5"},
       {"brackets split over lines", {"program P;", "begin", "a(", "*b);", "end."}, "(*"},
+      // A number runs on through every character a word would take.
+      {"number with an underscore", {"program P;", "begin", "x := 1_000;", "end."}, "1 _"},
+      {"number with bytes above ASCII", {"program P;", "begin", "x := (1\xFF\xFF shl 2);", "end."},
+       "1 \xFF"},
+      {"hex number with a control byte", {"program P;", "begin", "x := $05\x1B;", "end."},
+       "$05 \x1B"},
+      {"character code with a stray byte", {"program P;", "begin", "s := #13\x1B;", "end."},
+       "#13 \x1B"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
