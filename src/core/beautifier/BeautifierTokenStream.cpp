@@ -22,7 +22,8 @@ bool IsWordCharacter(char c) {
   }
 }
 
-// Two-character operators, and the comment closer, read as one token each.
+// Two-character operators, and the comment closer, read as one token each; ".)" only
+// while a "(." is open.
 constexpr std::string_view kPairs[] = {":=", "<=", ">=", "<>", "..", "(.", ".)",
                                        "++", "--", "+-", "-+", "*)"};
 
@@ -74,7 +75,9 @@ class TLexer {
     if (c == '\'') return String(pos);
     if (IsWordCharacter(c)) return Word(pos);
     for (std::string_view pair : kPairs)
-      if (line.substr(pos, 2) == pair) {
+      if (line.substr(pos, 2) == pair && (pair != ".)" || FDotBrackets > 0)) {
+        if (pair == "(.") ++FDotBrackets;
+        if (pair == ".)") --FDotBrackets;
         Add(TSourceTokenKind::Operator, pair);
         return pos + 2;
       }
@@ -147,6 +150,7 @@ class TLexer {
 
   const std::vector<std::string_view>& FLines;
   std::size_t FRow = 0;
+  int FDotBrackets = 0;
   std::vector<TSourceToken> FTokens;
 };
 

@@ -73,7 +73,7 @@ TReservedType OperatorType(std::string_view op) {
   if (op == "..") return rtDotDot;
   if (op == ":=") return rtAssignOper;
   if (op == "<=" || op == ">=" || op == "<>") return rtLogOper;
-  return rtNothing;  // "@", "^", "}" and the two-sign operators
+  return rtNothing;  // "@", "^", "}", a stray "*)" and the two-sign operators
 }
 
 // Conditional directives open, switch or close a conditional part.
@@ -279,7 +279,9 @@ std::size_t TParser::ReadToken(std::size_t pos) {
     }
     case '+': case '-':
       return op(next == '+' || next == '-' ? 2 : 1);
-    case ')': case '*': case ',': case ';': case '=': case '@': case '[': case ']': case '}':
+    case '*':  // a comment's closer where no comment is open still stays one token
+      return op(next == ')' ? 2 : 1);
+    case ')': case ',': case ';': case '=': case '@': case '[': case ']': case '}':
       return op(1);
     case '.':
       if (next == ')' && FDotBrackets > 0) {

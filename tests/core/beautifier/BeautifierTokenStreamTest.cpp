@@ -35,6 +35,9 @@ TEST(BeautifierTokenStreamTest, SplitsTheSourceIntoItsTokens) {
         {K::Comment, "//c"}}},
       {"directives", {"{$ifdef X}(*$R+*)(*)*)"},
        {{K::Directive, "{$ifdef X}"}, {K::Directive, "(*$R+*)"}, {K::Comment, "(*)*)"}}},
+      {"\".)\" closes an open \"(.\" only", {"a.) (.b.)"},
+       {{K::Word, "a"}, {K::Operator, "."}, {K::Operator, ")"}, {K::Operator, "(."},
+        {K::Word, "b"}, {K::Operator, ".)"}}},
       {"a comment left open runs to the end", {"(* a", "b"}, {{K::Comment, "(* a\nb"}}},
   };
   for (const auto& c : cases) {

@@ -20,7 +20,7 @@ TEST(BeautifierTokensKeptTest, NeighbouringTokensNeverRunTogether) {
   const struct {
     const char* name;
     std::vector<std::string> lines;
-    const char* broken;  // what the text must not come out as
+    const char* broken;  // what the text must not come out as, if anything
   } cases[] = {
       {"asm text before endasm", {"program P;", "begin", "asm", "RET endasm;", "end."},
        "RETendasm"},
@@ -38,6 +38,10 @@ TEST(BeautifierTokensKeptTest, NeighbouringTokensNeverRunTogether) {
       {"number before a dot", {"program P;", "begin", "x := 1 .5;", "end."}, "1.5"},
       {"open bracket before a dot", {"program P;", "begin", "x := ( .5);", "end."}, "(.5"},
       {"brackets split over lines", {"program P;", "begin", "a(", "*b);", "end."}, "(*"},
+      {"dot before a bracket, no \"(.\" open", {"program P;", "begin", "a .):= 0;", "end."},
+       nullptr},
+      {"comment closer where no comment is open",
+       {"program P;", "begin", "a := (b *));", "end."}, "* )"},
       // A number runs on through every character a word would take.
       {"number with an underscore", {"program P;", "begin", "x := 1_000;", "end."}, "1 _"},
       {"number with bytes above ASCII", {"program P;", "begin", "x := (1\xFF\xFF shl 2);", "end."},
@@ -55,7 +59,9 @@ TEST(BeautifierTokensKeptTest, NeighbouringTokensNeverRunTogether) {
     engine.OnMessage = [&](std::string_view message) { messages.emplace_back(message); };
     EXPECT_TRUE(engine.Execute(lines)) << (messages.empty() ? "" : messages.front());
     EXPECT_TRUE(SameSourceTokens(c.lines, lines, CaseChangesOf({}))) << Joined(lines);
-    EXPECT_EQ(Joined(lines).find(c.broken), std::string::npos) << Joined(lines);
+    if (c.broken) {
+      EXPECT_EQ(Joined(lines).find(c.broken), std::string::npos) << Joined(lines);
+    }
   }
 }
 
