@@ -42,6 +42,8 @@ TEST(BeautifierTokensKeptTest, NeighbouringTokensNeverRunTogether) {
        nullptr},
       {"comment closer where no comment is open",
        {"program P;", "begin", "a := (b *));", "end."}, "* )"},
+      {"asm comment opened inside the first word",
+       {"program P;", "begin", "asm", "va{ x", "y } endasm;", "end."}, "va{        x"},
       // A number runs on through every character a word would take.
       {"number with an underscore", {"program P;", "begin", "x := 1_000;", "end."}, "1 _"},
       {"number with bytes above ASCII", {"program P;", "begin", "x := (1\xFF\xFF shl 2);", "end."},
