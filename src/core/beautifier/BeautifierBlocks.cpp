@@ -472,8 +472,9 @@ void TCodeFormatterFormatter::FormatAsmLine() {
         first == '_'))
     return;  // a comment or a label sign, not an instruction
   const std::string_view mnemonic(text.data(), end);
-  if (mnemonic.find_first_of("{'") != std::string_view::npos ||
-      mnemonic.find("(*") != std::string_view::npos || mnemonic.find("//") != std::string_view::npos)
+  constexpr auto npos = std::string_view::npos;
+  if (mnemonic.find_first_of("{'") != npos || mnemonic.find("(*") != npos ||
+      mnemonic.find("//") != npos)
     return;  // the blank behind it is inside a comment or a string
   const std::size_t operands = text.find_first_not_of(" \t", end);
   text = text.substr(0, end) + std::string(kMnemonicWidth - end, ' ') + text.substr(operands);

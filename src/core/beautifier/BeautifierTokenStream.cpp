@@ -13,9 +13,9 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; }
 // Words run up to a blank or one of these.
 bool IsWordCharacter(char c) {
   switch (c) {
-    case '\0': case ' ': case '\t': case '\'': case '(': case ')': case '*': case '+': case ',': case '-':
-    case '.': case '/': case ':': case ';': case '<': case '=': case '>': case '@': case '[':
-    case ']': case '^': case '{': case '}':
+    case '\0': case ' ': case '\t': case '\'': case '(': case ')': case '*': case '+':
+    case ',': case '-': case '.': case '/': case ':': case ';': case '<': case '=': case '>':
+    case '@': case '[': case ']': case '^': case '{': case '}':
       return false;
     default:
       return true;
@@ -139,7 +139,8 @@ class TLexer {
     while (end < line.size()) {
       const char c = line[end];
       const bool point = c == '.' && (end + 1 >= line.size() || line[end + 1] != '.');
-      const bool exponentSign = (c == '+' || c == '-') && (line[end - 1] == 'e' || line[end - 1] == 'E') &&
+      const bool exponentSign = (c == '+' || c == '-') &&
+                                (line[end - 1] == 'e' || line[end - 1] == 'E') &&
                                 end >= pos + 2 && IsDigit(line[end - 2]);
       if (!IsWordCharacter(c) && !(number && (point || exponentSign))) break;
       ++end;
