@@ -68,7 +68,7 @@ class TLexer {
     const char next = pos + 1 < line.size() ? line[pos + 1] : '\0';
     if (c == '{') return Comment(pos, 1, "}");
     if (c == '(' && next == '*') return Comment(pos, 2, "*)");
-    if (c == '/' && next == '/') {
+    if ((c == '/' && next == '/') || line.substr(pos, 3) == "|||") {
       Add(TSourceTokenKind::Comment, line.substr(pos));
       return line.size();
     }

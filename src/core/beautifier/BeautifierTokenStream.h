@@ -20,8 +20,8 @@ struct TSourceToken {
   bool operator==(const TSourceToken&) const = default;
 };
 
-// The tokens of the lines, in order. Comments may span lines; a string or a "//" comment
-// ends at its line's end.
+// The tokens of the lines, in order. Comments may span lines; a string, or a comment
+// opened by "//" or "|||", ends at its line's end.
 std::vector<TSourceToken> SourceTokens(const std::vector<std::string>& lines);
 
 // Which tokens besides words may change their letter case.

@@ -33,6 +33,8 @@ TEST(BeautifierTokenStreamTest, SplitsTheSourceIntoItsTokens) {
        {"a (* one   ", "     two *)b { x", "  }//c  "},
        {{K::Word, "a"}, {K::Comment, "(* one\ntwo *)"}, {K::Word, "b"}, {K::Comment, "{ x\n}"},
         {K::Comment, "//c"}}},
+      {"three bars comment the rest of the line", {"a ||| { b", "c"},
+       {{K::Word, "a"}, {K::Comment, "||| { b"}, {K::Word, "c"}}},
       {"directives", {"{$ifdef X}(*$R+*)(*)*)"},
        {{K::Directive, "{$ifdef X}"}, {K::Directive, "(*$R+*)"}, {K::Comment, "(*)*)"}}},
       {"\".)\" closes an open \"(.\" only", {"a.) (.b.)"},
