@@ -453,7 +453,8 @@ std::size_t TParser::ReadAsmText(std::size_t pos) {
       const std::size_t close = line.find(closer, end + 1 + (c == '('));
       if (close == std::string_view::npos) FOpen = c == '{' ? TOpen::Brace : TOpen::Star;
       end = close == std::string_view::npos ? line.size() : close + closer.size();
-    } else if (c == '/' && end + 1 < line.size() && line[end + 1] == '/') {
+    } else if ((c == '/' && end + 1 < line.size() && line[end + 1] == '/') ||
+               (line.substr(end, 3) == "|||" && (end == 0 || EndsWord(line[end - 1])))) {
       end = line.size();
     } else if (IsAsmEnd(end)) {
       FInAsm = false;
