@@ -328,10 +328,10 @@ std::size_t TParser::ReadControlCharacters(std::size_t pos) {
   while (pos < line.size()) {
     if (line[pos] == '#' || line[pos] == '$') {
       ++pos;
-      while (pos < line.size() &&
-             (!EndsWord(line[pos]) || line[pos] == '^'))
-        ++pos;
-    } else if (line[pos] == '^' && pos + 1 < line.size() && IsLetter(line[pos + 1])) {
+      while (pos < line.size() && (!EndsWord(line[pos]) || line[pos] == '^')) ++pos;
+    } else if (line[pos] == '^' && pos + 1 < line.size() && IsLetter(line[pos + 1]) &&
+               (pos + 2 == line.size() || EndsWord(line[pos + 2]) || line[pos + 2] == '#')) {
+      // "^M", not the start of a longer word such as "^Mask"
       pos += 2;
     } else {
       break;
