@@ -88,7 +88,10 @@ class TLexer {
   // A comment from its opener to its closer, over as many lines as it takes.
   std::size_t Comment(std::size_t pos, std::size_t openerSize, std::string_view closer) {
     std::string_view line = Line();
-    const bool directive = pos + openerSize < line.size() && line[pos + openerSize] == '$';
+    // "{$", "{x$" and "(*$" open directives.
+    auto at = [line](std::size_t i) { return i < line.size() ? line[i] : '\0'; };
+    const bool directive = at(pos + openerSize) == '$' ||
+                           (openerSize == 1 && at(pos + 1) != '}' && at(pos + 2) == '$');
     std::string text;
     std::size_t from = pos, search = pos + openerSize;
     for (;;) {

@@ -52,6 +52,8 @@ TEST(BeautifierTokensKeptTest, NeighbouringTokensNeverRunTogether) {
        {"program P;", "begin", "end { one", "two } // three", ".", "x"}, "three."},
       {"caret and a word behind a string",
        {"program P;", "begin", "s := ''^seconds;", "end."}, "^s econds"},
+      {"directive behind a second brace",
+       {"program P;", "{{$i timing}", "begin", "end."}, nullptr},
       // A number runs on through every character a word would take.
       {"number with an underscore", {"program P;", "begin", "x := 1_000;", "end."}, "1 _"},
       {"number with bytes above ASCII", {"program P;", "begin", "x := (1\xFF\xFF shl 2);", "end."},
