@@ -1,12 +1,17 @@
 // Feeds arbitrary text and settings to the beautifier. Besides crashes, hangs and memory
-// errors it finds texts that come back changed in more than blanks and letter case, and
-// failures that touch the text.
+// errors it finds texts that come back changed in more than blanks and letter case, texts
+// whose tokens change (two run into one, one comes apart, code moves into a comment), and
+// failures that touch the text. Built with -DZARVO_FUZZ_FIXED_POINT it also wants a second
+// run over the output to change nothing; record fields are known to line up only on a
+// second run, so that check is off by default.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/beautifier/BeautifierTokenStream.h"
 #include "core/beautifier/CodeFormatterEngine.h"
 
 namespace {
@@ -41,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.IndentBegin = data[2] & 0x40;
   const bool include = data[2] & 0x80;
   engine.OnAskInclude = [include] { return include; };
+  // The engine refuses a result whose tokens differ from the source's; the fuzzer wants to
+  // hear of every such result, as the layout made it.
+  bool changedTokens = false;
+  engine.OnMessage = [&changedTokens](std::string_view message) {
+    if (message == kChangedTokensMessage) changedTokens = true;
+  };
 
   std::vector<std::string> lines(1);
   for (std::size_t i = 3; i < size; ++i) {
@@ -51,9 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::vector<std::string> original = lines;
   if (!engine.Execute(lines)) {
-    if (lines != original) std::abort();
-  } else if (Substance(lines) != Substance(original)) {
+    if (lines != original || changedTokens) std::abort();
+  } else if (Substance(lines) != Substance(original) ||
+             !SameSourceTokens(original, lines, CaseChangesOf(s))) {
     std::abort();
   }
+#ifdef ZARVO_FUZZ_FIXED_POINT
+  else {
+    std::vector<std::string> again = lines;
+    if (!engine.Execute(again) || again != lines) std::abort();
+  }
+#endif
   return 0;
 }

@@ -471,6 +471,11 @@ void TCodeFormatterFormatter::FormatAsmLine() {
   if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '.' ||
         first == '_'))
     return;  // a comment or a label sign, not an instruction
+  const std::string_view mnemonic(text.data(), end);
+  constexpr auto npos = std::string_view::npos;
+  if (mnemonic.find_first_of("{'") != npos || mnemonic.find("(*") != npos ||
+      mnemonic.find("//") != npos)
+    return;  // the blank behind it is inside a comment or a string
   const std::size_t operands = text.find_first_not_of(" \t", end);
   text = text.substr(0, end) + std::string(kMnemonicWidth - end, ' ') + text.substr(operands);
 }

@@ -162,6 +162,8 @@ TSpaceSet SpacingOf(TPascalTokenList& tokens, TIndex at, const TCodeFormatterEng
     space = With(space, spBefore);
   // Assembler text after other tokens on its line keeps a blank from them.
   if (p && token.wordType == wtAsm && !p->IsLineFeed()) space = With(space, spBefore);
+  // So does the "endasm" behind it, which ends the block only after a blank.
+  if (p && p->wordType == wtAsm && token.wordType == wtWord) space = With(space, spBefore);
   if (p && !p->IsLineFeed() && (p->space & spAfter)) space = Without(space, spBefore);
   return space;
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/beautifier/BeautifierTokenStream.h"
 #include "core/beautifier/BeautifierTokens.h"
 #include "core/beautifier/CodeFormatterFormatter.h"
 #include "core/beautifier/CodeFormatterParser.h"
@@ -20,6 +21,9 @@ bool TCodeFormatterEngine::Execute(std::vector<std::string>& lines) {
     formatter.OnMessage = report;
     std::optional<std::vector<std::string>> formatted = formatter.Execute();
     if (!formatted) return false;
+    // Blanks, line breaks and letter case may change, the tokens may not.
+    if (!SameSourceTokens(lines, *formatted, CaseChangesOf(Settings.Settings)))
+      throw TFormatError(std::string(kChangedTokensMessage));
     lines = std::move(*formatted);
     return true;
   } catch (const TFormatError& error) {

@@ -10,6 +10,9 @@
 namespace zarvo {
 
 inline constexpr std::string_view kCannotFormatMessage = "Error occurred, cannot format";
+// Said when the formatted text would read differently from the source.
+inline constexpr std::string_view kChangedTokensMessage =
+    "Formatting would change the code itself, not only its layout";
 // The question behind OnAskInclude, for a confirmation box with Yes and No.
 inline constexpr std::string_view kNoHeaderQuestion =
     " No Program/Unit header found \r assume as inlude ?";

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/beautifier/BeautifierSpacing.h"
+#include "core/beautifier/BeautifierTokenStream.h"
 
 namespace zarvo {
 
@@ -86,6 +87,11 @@ TCodeFormatterFormatter::TIndex TCodeFormatterFormatter::ProgramEnd() const {
 void TCodeFormatterFormatter::FinishProgram(TIndex dot) {
   ClearLine();
   for (TIndex at = FCur;; at = FTokens.Next(at)) {
+    // The words up to the "." go on one line, but a comment keeps the line break that ends
+    // it, so no "." moves into a "//" comment and no comment loses a line.
+    if (FTokens[at].IsLineFeed() && FTokens.Prev(at) != kNone &&
+        FTokens[FTokens.Prev(at)].IsComment())
+      WriteLine();
     if (!FTokens[at].IsLineFeed()) {
       if (at != FCur) FTokens[at].space = SpacingOf(FTokens, at, FSettings, GenericBlock());
       Append(OutputText(FTokens[at], FSettings), FTokens[at]);
@@ -196,6 +202,16 @@ int TCodeFormatterFormatter::TrimmedEnd(TIndex at) const {
 }
 
 void TCodeFormatterFormatter::Append(const std::string& text, const TPascalToken& token) {
+  // Whatever the spacing says, two tokens that would run into one keep a blank between.
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start != std::string::npos) {
+    const std::string_view written(text.data() + start, text.find_last_not_of(' ') + 1 - start);
+    if (start == 0 && !FLine.empty() && FLine.back() != ' ' && !StaysApart(FLastWritten, written)) {
+      FLine += ' ';
+      ++FLineWidth;
+    }
+    FLastWritten = written;
+  }
   FLine += text;
   FLineWidth += ColumnWidth(text);
   FHaveLine = true;

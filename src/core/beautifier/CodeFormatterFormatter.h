@@ -106,6 +106,7 @@ class TCodeFormatterFormatter {
 
   std::vector<std::string> FResult;
   std::string FLine;
+  std::string FLastWritten;  // the last token on FLine, without its blanks
   int FLineWidth = 0;
   bool FHaveLine = false;
   bool FLineHasText = false;

@@ -10,7 +10,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAlnum(char c) { return IsLetter(c) || IsDigit(c); }
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; }
 
 bool EndsWord(char c) {
@@ -74,7 +73,7 @@ TReservedType OperatorType(std::string_view op) {
   if (op == "..") return rtDotDot;
   if (op == ":=") return rtAssignOper;
   if (op == "<=" || op == ">=" || op == "<>") return rtLogOper;
-  return rtNothing;  // "@", "^", "}" and the two-sign operators
+  return rtNothing;  // "@", "^", "}", a stray "*)" and the two-sign operators
 }
 
 // Conditional directives open, switch or close a conditional part.
@@ -255,7 +254,7 @@ std::size_t TParser::ReadToken(std::size_t pos) {
     }
     case '$': {
       std::size_t end = pos + 1;
-      while (end < line.size() && IsHexDigit(line[end])) ++end;
+      while (end < line.size() && !EndsWord(line[end])) ++end;  // hex digits, or a bad name
       Add(wtHexNumber, pos, end);
       return end;
     }
@@ -280,7 +279,9 @@ std::size_t TParser::ReadToken(std::size_t pos) {
     }
     case '+': case '-':
       return op(next == '+' || next == '-' ? 2 : 1);
-    case ')': case '*': case ',': case ';': case '=': case '@': case '[': case ']': case '}':
+    case '*':  // a comment's closer where no comment is open still stays one token
+      return op(next == ')' ? 2 : 1);
+    case ')': case ',': case ';': case '=': case '@': case '[': case ']': case '}':
       return op(1);
     case '.':
       if (next == ')' && FDotBrackets > 0) {
@@ -327,10 +328,10 @@ std::size_t TParser::ReadControlCharacters(std::size_t pos) {
   while (pos < line.size()) {
     if (line[pos] == '#' || line[pos] == '$') {
       ++pos;
-      while (pos < line.size() &&
-             (IsAlnum(line[pos]) || line[pos] == '#' || line[pos] == '$' || line[pos] == '^'))
-        ++pos;
-    } else if (line[pos] == '^' && pos + 1 < line.size() && IsLetter(line[pos + 1])) {
+      while (pos < line.size() && (!EndsWord(line[pos]) || line[pos] == '^')) ++pos;
+    } else if (line[pos] == '^' && pos + 1 < line.size() && IsLetter(line[pos + 1]) &&
+               (pos + 2 == line.size() || EndsWord(line[pos + 2]) || line[pos + 2] == '#')) {
+      // "^M", not the start of a longer word such as "^Mask"
       pos += 2;
     } else {
       break;
@@ -368,7 +369,7 @@ std::size_t TParser::ReadNumber(std::size_t start) {
                               (line[pos - 1] == 'e' || line[pos - 1] == 'E') &&
                               IsDigit(line[pos - 2]);
     const bool point = c == '.' && (pos + 1 >= line.size() || line[pos + 1] != '.');
-    if (!IsAlnum(c) && !exponentSign && !point) break;
+    if (EndsWord(c) && !exponentSign && !point) break;
     ++pos;
   }
   const char last = line[pos - 1];
@@ -439,19 +440,21 @@ std::size_t TParser::ReadWord(std::size_t start) {
 }
 
 // Assembler text up to "endasm" (or "end_asm") after a blank, comments passed over; the
-// rest of the line when there is none.
+// rest of the line when there is none. A comment still open at the line's end is continued
+// by the next line's first token.
 std::size_t TParser::ReadAsmText(std::size_t pos) {
   const std::string_view line = FLine;
   std::size_t end = pos;
   while (end < line.size()) {
     const char c = line[end];
-    if (c == '{') {
-      const std::size_t close = line.find('}', end + 1);
-      end = close == std::string_view::npos ? line.size() : close + 1;
-    } else if (c == '(' && end + 1 < line.size() && line[end + 1] == '*') {
-      const std::size_t close = line.find("*)", end + 2);
-      end = close == std::string_view::npos ? line.size() : close + 2;
-    } else if (c == '/' && end + 1 < line.size() && line[end + 1] == '/') {
+    if (c == '{' || (c == '(' && end + 1 < line.size() && line[end + 1] == '*')) {
+      // A comment left open goes on as a comment on the next line, not as assembler text.
+      const std::string_view closer = c == '{' ? "}" : "*)";
+      const std::size_t close = line.find(closer, end + 1 + (c == '('));
+      if (close == std::string_view::npos) FOpen = c == '{' ? TOpen::Brace : TOpen::Star;
+      end = close == std::string_view::npos ? line.size() : close + closer.size();
+    } else if ((c == '/' && end + 1 < line.size() && line[end + 1] == '/') ||
+               (line.substr(end, 3) == "|||" && (end == 0 || EndsWord(line[end - 1])))) {
       end = line.size();
     } else if (IsAsmEnd(end)) {
       FInAsm = false;
