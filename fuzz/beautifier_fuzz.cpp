@@ -63,8 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> original = lines;
   if (!engine.Execute(lines)) {
     if (lines != original || changedTokens) std::abort();
-  } else if (Substance(lines) != Substance(original) ||
-             !SameSourceTokens(original, lines, CaseChangesOf(s))) {
+  } else if (Substance(lines) != Substance(original) || !SameSourceTokens(original, lines, CaseChangesOf(s))) {
     std::abort();
   }
 #ifdef ZARVO_FUZZ_FIXED_POINT

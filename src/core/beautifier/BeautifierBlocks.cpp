@@ -8,11 +8,15 @@ namespace zarvo {
 namespace {
 bool EndsAsmLine(TReservedType type) {
   switch (type) {
-    case rtSemiColon: case rtIf: case rtWhile: case rtAsm: case rtRepeat: case rtProcedure:
-    case rtEnd: case rtBegin:
-      return true;
-    default:
-      return false;
+    case rtSemiColon:
+    case rtIf:
+    case rtWhile:
+    case rtAsm:
+    case rtRepeat:
+    case rtProcedure:
+    case rtEnd:
+    case rtBegin: return true;
+    default: return false;
   }
 }
 }  // namespace
@@ -65,12 +69,11 @@ bool TCodeFormatterFormatter::SectionToken(TContext context) {
   const int base = context == TContext::Initialization ? 2 : 0;
   const TPascalToken& token = Cur();
   switch (token.reservedType) {
-    case rtConst: case rtVar: case rtProperty: case rtType:
-      OpenSection(context, base);
-      return true;
-    case rtProcedure:
-      OpenProcedure(context, base);
-      return true;
+    case rtConst:
+    case rtVar:
+    case rtProperty:
+    case rtType: OpenSection(context, base); return true;
+    case rtProcedure: OpenProcedure(context, base); return true;
     case rtUses:
       PlaceKeyword(base);
       FStack.Push(TBlockType::Uses);
@@ -79,7 +82,8 @@ bool TCodeFormatterFormatter::SectionToken(TContext context) {
     case rtBegin:
       if (context == TContext::Program || context == TContext::Unit) OpenMainBlock(context);
       return true;
-    case rtInterface: case rtImplementation:
+    case rtInterface:
+    case rtImplementation:
       if (context != TContext::Unit) return true;
       PlaceLineAt(0);
       BreakAfter(FCur);
@@ -97,8 +101,7 @@ bool TCodeFormatterFormatter::SectionToken(TContext context) {
       PlaceLineAt(0);
       if (context != TContext::Initialization) OpenInitialization();
       return true;
-    default:
-      break;
+    default: break;
   }
   // An include file's statements form its initialization part.
   if (context == TContext::Unit && FInclude && !token.IsLineFeed() && !token.IsComment() &&
@@ -129,15 +132,13 @@ void TCodeFormatterFormatter::OpenSection(TContext context, int base) {
   FSectionIndent = FStack.FNIndent = column + 2;
   FDeclDepth = 0;
   FFuncDecl = false;
-  const bool keepsLine = context == TContext::Program ||
-                         (context == TContext::Unit && !FImplementation);
+  const bool keepsLine = context == TContext::Program || (context == TContext::Unit && !FImplementation);
   if (types || !keepsLine) BreakAfter(FCur);
 }
 
 void TCodeFormatterFormatter::OpenProcedure(TContext context, int base) {
   // In the implementation part a blank line sets a procedure off from the code above it.
-  if (FImplementation && !FLineHasText && FLastKind == TLineKind::Code &&
-      !IsForwardDeclaration(FCur)) {
+  if (FImplementation && !FLineHasText && FLastKind == TLineKind::Code && !IsForwardDeclaration(FCur)) {
     FResult.emplace_back();
     FLastKind = TLineKind::Blank;
   }
@@ -156,10 +157,10 @@ bool TCodeFormatterFormatter::IsForwardDeclaration(TIndex at) const {
   int depth = 0;
   for (at = FTokens.Next(at); at != kNone; at = FTokens.Next(at)) {
     switch (FTokens[at].reservedType) {
-      case rtLeftBr: case rtLeftHook:
-        ++depth;
-        break;
-      case rtRightBr: case rtRightHook:
+      case rtLeftBr:
+      case rtLeftHook: ++depth; break;
+      case rtRightBr:
+      case rtRightHook:
         if (depth > 0) --depth;
         break;
       case rtSemiColon:
@@ -168,15 +169,24 @@ bool TCodeFormatterFormatter::IsForwardDeclaration(TIndex at) const {
           return next != kNone && FTokens[next].Is(rtForward);
         }
         break;
-      case rtConst: case rtVar:  // parameter kinds inside the brackets
+      case rtConst:
+      case rtVar:  // parameter kinds inside the brackets
         if (depth == 0) return false;
         break;
-      case rtProcedure: case rtBegin: case rtType: case rtProperty: case rtEnd: case rtAsm:
-      case rtInterface: case rtImplementation: case rtInitialization: case rtfinalization:
-      case rtUses: case rtProgram: case rtUnit:
-        return false;
-      default:
-        break;
+      case rtProcedure:
+      case rtBegin:
+      case rtType:
+      case rtProperty:
+      case rtEnd:
+      case rtAsm:
+      case rtInterface:
+      case rtImplementation:
+      case rtInitialization:
+      case rtfinalization:
+      case rtUses:
+      case rtProgram:
+      case rtUnit: return false;
+      default: break;
     }
   }
   return false;
@@ -200,14 +210,18 @@ void TCodeFormatterFormatter::OpenInitialization() {
 
 bool TCodeFormatterFormatter::InitializationToken() {
   switch (Cur().reservedType) {
-    case rtConst: case rtVar: case rtProperty: case rtType: case rtProcedure: case rtUses:
-    case rtInitialization: case rtfinalization: case rtInterface: case rtImplementation:
-      return SectionToken(TContext::Initialization);
-    case rtEnd:
-      return true;
-    default:
-      StatementToken();
-      return true;
+    case rtConst:
+    case rtVar:
+    case rtProperty:
+    case rtType:
+    case rtProcedure:
+    case rtUses:
+    case rtInitialization:
+    case rtfinalization:
+    case rtInterface:
+    case rtImplementation: return SectionToken(TContext::Initialization);
+    case rtEnd: return true;
+    default: StatementToken(); return true;
   }
 }
 
@@ -222,44 +236,42 @@ bool TCodeFormatterFormatter::ProcedureToken() {
           FStack.FNIndent = FLineWidth + OutputWidth(FCur);
         }
         return true;
-      case rtLeftHook:
-        ++FHeadingDepth;
-        return true;
-      case rtRightBr: case rtRightHook:
-        if (FHeadingDepth > 0 && --FHeadingDepth == 0 && type == rtRightBr)
-          FStack.FNIndent = FHeadingParenSaved;
+      case rtLeftHook: ++FHeadingDepth; return true;
+      case rtRightBr:
+      case rtRightHook:
+        if (FHeadingDepth > 0 && --FHeadingDepth == 0 && type == rtRightBr) FStack.FNIndent = FHeadingParenSaved;
         return true;
       case rtSemiColon:
         if (FHeadingDepth > 0) return true;
         procedure.aux = 1;
         if (FInterface) FStack.Pop();  // a declaration only
         return true;
-      case rtBegin: case rtAsm: case rtConst: case rtVar: case rtProperty: case rtType:
+      case rtBegin:
+      case rtAsm:
+      case rtConst:
+      case rtVar:
+      case rtProperty:
+      case rtType:
         if (FHeadingDepth > 0) return true;
         procedure.aux = 1;  // a heading without its ";"
         break;
-      case rtForward: case rtInterface: case rtImplementation: case rtInitialization:
-      case rtfinalization:
-        break;
-      default:
-        return true;
+      case rtForward:
+      case rtInterface:
+      case rtImplementation:
+      case rtInitialization:
+      case rtfinalization: break;
+      default: return true;
     }
   }
   switch (type) {
-    case rtForward:
-      FStack.Pop();
-      return true;
-    case rtBegin:
-      OpenBody();
-      return true;
-    case rtAsm:
-      OpenAsm(true);
-      return true;
-    case rtInterface: case rtImplementation: case rtInitialization: case rtfinalization:
-      FStack.Pop();
-      return false;
-    default:
-      return SectionToken(TContext::Procedure);
+    case rtForward: FStack.Pop(); return true;
+    case rtBegin: OpenBody(); return true;
+    case rtAsm: OpenAsm(true); return true;
+    case rtInterface:
+    case rtImplementation:
+    case rtInitialization:
+    case rtfinalization: FStack.Pop(); return false;
+    default: return SectionToken(TContext::Procedure);
   }
 }
 
@@ -281,12 +293,9 @@ bool TCodeFormatterFormatter::BeginToken() {
       Outdent();
       CloseBlock();
       return true;
-    case rtInitialization: case rtfinalization:
-      CloseBlock();
-      return false;
-    default:
-      StatementToken();
-      return true;
+    case rtInitialization:
+    case rtfinalization: CloseBlock(); return false;
+    default: StatementToken(); return true;
   }
 }
 
@@ -300,32 +309,41 @@ void TCodeFormatterFormatter::CloseBlock() {
 void TCodeFormatterFormatter::StatementToken() {
   int& indent = FStack.FNIndent;
   switch (Cur().reservedType) {
-    case rtIf: case rtWhile:
+    case rtIf:
+    case rtWhile:
       RestoreStatement();
       indent += 2;
       break;
-    case rtThen: case rtDo:
+    case rtThen:
+    case rtDo:
       RestoreStatement();
       BreakAfter(FCur);
       break;
-    case rtTry: case rtRepeat:
+    case rtTry:
+    case rtRepeat:
       RestoreStatement();
       indent += 2;
       BreakAfter(FCur);
       break;
-    case rtElse: case rtElsIf: case rtExcept:
+    case rtElse:
+    case rtElsIf:
+    case rtExcept:
       RestoreStatement();
       Outdent();
       break;
-    case rtEndIf: case rtEndCase: case rtEndWith: case rtEndWhile: case rtEndFor: case rtEndtry:
-    case rtEndLoop: case rtUntil:
+    case rtEndIf:
+    case rtEndCase:
+    case rtEndWith:
+    case rtEndWhile:
+    case rtEndFor:
+    case rtEndtry:
+    case rtEndLoop:
+    case rtUntil:
       RestoreStatement();
       Outdent();
       indent -= 2;
       break;
-    case rtCase:
-      OpenCase();
-      break;
+    case rtCase: OpenCase(); break;
     case rtAssignOper:
       // The assignment's continuation lines start just past ":=".
       if (FAssignSaved < 0) {
@@ -337,18 +355,16 @@ void TCodeFormatterFormatter::StatementToken() {
       // A call's continuation lines start just past its "(".
       if (FStatementDepth++ == 0 && FParenSaved < 0) {
         const TIndex before = FTokens.Prev(FCur);
-        if (before != kNone && !FTokens[before].IsLineFeed() &&
-            !(FTokens[before].space & spAfter)) {
+        if (before != kNone && !FTokens[before].IsLineFeed() && !(FTokens[before].space & spAfter)) {
           FParenSaved = indent;
           indent = FLineWidth + OutputWidth(FCur);
           Join(FCur);
         }
       }
       break;
-    case rtLeftHook:
-      ++FStatementDepth;
-      break;
-    case rtRightBr: case rtRightHook:
+    case rtLeftHook: ++FStatementDepth; break;
+    case rtRightBr:
+    case rtRightHook:
       if (FStatementDepth > 0 && --FStatementDepth == 0 && FParenSaved >= 0) {
         indent = FParenSaved;
         FParenSaved = -1;
@@ -358,14 +374,9 @@ void TCodeFormatterFormatter::StatementToken() {
       RestoreStatement();
       BreakAfter(FCur);
       break;
-    case rtAsm:
-      OpenAsm(false);
-      break;
-    case rtBegin:
-      OpenNestedBlock();
-      break;
-    default:
-      break;
+    case rtAsm: OpenAsm(false); break;
+    case rtBegin: OpenNestedBlock(); break;
+    default: break;
   }
 }
 
@@ -381,9 +392,8 @@ void TCodeFormatterFormatter::RestoreStatement() {
 // controlled statement, like a procedure's body; otherwise its content goes two deeper.
 void TCodeFormatterFormatter::OpenNestedBlock() {
   RestoreStatement();
-  const bool controlled = FPrevSig != kNone && (FTokens[FPrevSig].Is(rtThen) ||
-                                                FTokens[FPrevSig].Is(rtDo) ||
-                                                FTokens[FPrevSig].Is(rtElse));
+  const bool controlled =
+      FPrevSig != kNone && (FTokens[FPrevSig].Is(rtThen) || FTokens[FPrevSig].Is(rtDo) || FTokens[FPrevSig].Is(rtElse));
   FStack.Push(TBlockType::Begin);
   if (!controlled || FSettings.IndentBegin)
     FStack.FNIndent += 2;
@@ -420,10 +430,8 @@ bool TCodeFormatterFormatter::CaseToken() {
       PlaceLineAt(block.savedIndent);
       FStack.Pop();
       return true;
-    case rtEnd:
-      return true;
-    default:
-      break;
+    case rtEnd: return true;
+    default: break;
   }
   StatementToken();
   return true;
@@ -450,11 +458,10 @@ bool TCodeFormatterFormatter::AsmToken() {
       PlaceLineAt(FStack.Top().aux);
       CloseBlock();
       return true;
-    case rtProcedure: case rtEnd: case rtBegin:
-      CloseBlock();
-      return false;
-    default:
-      break;
+    case rtProcedure:
+    case rtEnd:
+    case rtBegin: CloseBlock(); return false;
+    default: break;
   }
   const TIndex before = FTokens.Prev(FCur);
   if (token.wordType == wtAsm && before != kNone && FTokens[before].IsLineFeed()) FormatAsmLine();
@@ -468,13 +475,11 @@ void TCodeFormatterFormatter::FormatAsmLine() {
   const std::size_t end = text.find_first_of(" \t");
   if (end == std::string::npos || end > kLongestMnemonic) return;
   const char first = text[0];
-  if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '.' ||
-        first == '_'))
+  if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '.' || first == '_'))
     return;  // a comment or a label sign, not an instruction
   const std::string_view mnemonic(text.data(), end);
   constexpr auto npos = std::string_view::npos;
-  if (mnemonic.find_first_of("{'") != npos || mnemonic.find("(*") != npos ||
-      mnemonic.find("//") != npos)
+  if (mnemonic.find_first_of("{'") != npos || mnemonic.find("(*") != npos || mnemonic.find("//") != npos)
     return;  // the blank behind it is inside a comment or a string
   const std::size_t operands = text.find_first_not_of(" \t", end);
   text = text.substr(0, end) + std::string(kMnemonicWidth - end, ' ') + text.substr(operands);
@@ -497,17 +502,13 @@ bool TCodeFormatterFormatter::AsmLineToken() {
 
 bool TCodeFormatterFormatter::UsesToken() {
   switch (Cur().reservedType) {
-    case rtUses:
-      UsesWord();
-      return true;
-    case rtSemiColon:
-      FStack.Pop();
-      return true;
-    case rtVar: case rtType: case rtInterface: case rtImplementation:
-      FStack.Pop();
-      return false;
-    default:
-      return true;
+    case rtUses: UsesWord(); return true;
+    case rtSemiColon: FStack.Pop(); return true;
+    case rtVar:
+    case rtType:
+    case rtInterface:
+    case rtImplementation: FStack.Pop(); return false;
+    default: return true;
   }
 }
 

@@ -9,11 +9,17 @@ constexpr int kHighestAlignColumn = 80;  // an "=" further right is not aligned
 
 bool EndsSection(TReservedType type) {
   switch (type) {
-    case rtBegin: case rtImplementation: case rtInitialization: case rtfinalization: case rtUses:
-    case rtConst: case rtVar: case rtProperty: case rtType: case rtAsm:
-      return true;
-    default:
-      return false;
+    case rtBegin:
+    case rtImplementation:
+    case rtInitialization:
+    case rtfinalization:
+    case rtUses:
+    case rtConst:
+    case rtVar:
+    case rtProperty:
+    case rtType:
+    case rtAsm: return true;
+    default: return false;
   }
 }
 
@@ -33,32 +39,25 @@ bool TCodeFormatterFormatter::DeclarationToken() {
     // A procedure word after ":" or "=" names a procedural type; otherwise it, like the
     // words of the next part, ends the section (and a record left open in it).
     const bool procedureType =
-        type == rtProcedure && FPrevSig != kNone &&
-        (FTokens[FPrevSig].Is(rtColon) || FTokens[FPrevSig].Is(rtEquals));
+        type == rtProcedure && FPrevSig != kNone && (FTokens[FPrevSig].Is(rtColon) || FTokens[FPrevSig].Is(rtEquals));
     if (EndsSection(type) || (type == rtProcedure && !procedureType)) {
       FStack.Pop();
       return false;
     }
   }
   switch (type) {
-    case rtProcedure:
-      FFuncDecl = true;
-      break;
+    case rtProcedure: FFuncDecl = true; break;
     case rtEquals:
       if (!inRecord) DeclarationEquals(types);
       break;
     case rtColon:
       if (!FFuncDecl) DeclarationColon(types, inRecord);
       break;
-    case rtLeftBr: case rtLeftHook:
-      OpenDeclarationBracket(types, type == rtLeftBr);
-      break;
-    case rtRightBr: case rtRightHook:
-      CloseDeclarationBracket(types, type == rtRightBr);
-      break;
-    case rtRecord:
-      DeclarationRecord(types);
-      break;
+    case rtLeftBr:
+    case rtLeftHook: OpenDeclarationBracket(types, type == rtLeftBr); break;
+    case rtRightBr:
+    case rtRightHook: CloseDeclarationBracket(types, type == rtRightBr); break;
+    case rtRecord: DeclarationRecord(types); break;
     case rtEnd:
       if (inRecord) {
         Outdent();
@@ -73,8 +72,7 @@ bool TCodeFormatterFormatter::DeclarationToken() {
       if (const TIndex next = FTokens.NextNonComment(FCur); next == kNone || !FTokens[next].Is(rtForward))
         BreakAfter(FCur);
       break;
-    default:
-      break;
+    default: break;
   }
   return true;
 }

@@ -13,10 +13,13 @@ bool IsComparison(const TPascalToken& token) { return token.Is(rtLogOper); }
 // Tokens after which a comparison or comma cannot be part of type arguments.
 bool EndsTypeArguments(const TPascalToken& token) {
   switch (token.reservedType) {
-    case rtSemiColon: case rtLeftBr: case rtRightBr: case rtLogOper: case rtComma: case rtDot:
-      return true;
-    default:
-      return false;
+    case rtSemiColon:
+    case rtLeftBr:
+    case rtRightBr:
+    case rtLogOper:
+    case rtComma:
+    case rtDot: return true;
+    default: return false;
   }
 }
 
@@ -68,18 +71,26 @@ bool IsGenericBracket(TPascalTokenList& tokens, TIndex at, bool genericBlock) {
 // A sign rather than an operator follows these.
 bool TakesSign(const TPascalToken& token) {
   switch (token.reservedType) {
-    case rtOper: case rtOf: case rtSemiColon: case rtLeftBr: case rtLeftHook: case rtMathOper:
-    case rtAssignOper: case rtPlus: case rtMinus: case rtLogOper: case rtEquals: case rtDefault:
-    case rtComma: case rtDotDot:
-      return true;
-    default:
-      return false;
+    case rtOper:
+    case rtOf:
+    case rtSemiColon:
+    case rtLeftBr:
+    case rtLeftHook:
+    case rtMathOper:
+    case rtAssignOper:
+    case rtPlus:
+    case rtMinus:
+    case rtLogOper:
+    case rtEquals:
+    case rtDefault:
+    case rtComma:
+    case rtDotDot: return true;
+    default: return false;
   }
 }
 
 bool GetsBlankBefore(TWordType type) {
-  return type == wtString || type == wtFullComment || type == wtHalfComment ||
-         type == wtHalfStarComment;
+  return type == wtString || type == wtFullComment || type == wtHalfComment || type == wtHalfStarComment;
 }
 
 bool IsWordLike(TWordType type) { return type == wtWord || type == wtNumber || type == wtHexNumber; }
@@ -88,65 +99,58 @@ TSpaceSet With(TSpaceSet set, TSpaceSet add) { return TSpaceSet(set | add); }
 TSpaceSet Without(TSpaceSet set, TSpaceSet remove) { return TSpaceSet(set & ~remove); }
 }  // namespace
 
-TSpaceSet SpacingOf(TPascalTokenList& tokens, TIndex at, const TCodeFormatterEngineSettings& s,
-                    bool genericBlock) {
+TSpaceSet SpacingOf(TPascalTokenList& tokens, TIndex at, const TCodeFormatterEngineSettings& s, bool genericBlock) {
   const TPascalToken& token = tokens[at];
   const TIndex before = tokens.Prev(at);
   const TPascalToken* p = before == kNone ? nullptr : &tokens[before];
   auto prevIs = [&](TReservedType type) { return p && p->Is(type); };
   TSpaceSet space = spNone;
   switch (token.reservedType) {
-    case rtOper: case rtMathOper: case rtMinus: case rtPlus: case rtEquals:
-      space = s.SpaceOperators;
-      break;
+    case rtOper:
+    case rtMathOper:
+    case rtMinus:
+    case rtPlus:
+    case rtEquals: space = s.SpaceOperators; break;
     case rtLogOper:
       if (!IsGenericBracket(tokens, at, genericBlock)) space = s.SpaceOperators;
       break;
-    case rtIf: case rtWhile: case rtCase: case rtUntil: case rtRecord: case rtComment:
-      space = spAfter;
-      break;
-    case rtDo: case rtOf: case rtThen: case rtElse: case rtElsIf:
-      space = spBoth;
-      break;
-    case rtAsm: case rtEnd: case rtFuncDirective:
-      space = spBefore;
-      break;
-    case rtColon:
-      space = prevIs(rtAsm) ? spAfter : s.SpaceColon;
-      break;
-    case rtSemiColon:
-      space = s.SpaceSemiColon;
-      break;
+    case rtIf:
+    case rtWhile:
+    case rtCase:
+    case rtUntil:
+    case rtRecord:
+    case rtComment: space = spAfter; break;
+    case rtDo:
+    case rtOf:
+    case rtThen:
+    case rtElse:
+    case rtElsIf: space = spBoth; break;
+    case rtAsm:
+    case rtEnd:
+    case rtFuncDirective: space = spBefore; break;
+    case rtColon: space = prevIs(rtAsm) ? spAfter : s.SpaceColon; break;
+    case rtSemiColon: space = s.SpaceSemiColon; break;
     case rtLeftBr:
       space = s.SpaceLeftBr;
       if (prevIs(rtLeftBr)) space = Without(space, spBefore);
       break;
-    case rtRightBr:
-      space = s.SpaceRightBr;
-      break;
+    case rtRightBr: space = s.SpaceRightBr; break;
     case rtLeftHook:
       space = s.SpaceLeftHook;
       if (prevIs(rtLeftHook)) space = Without(space, spBefore);
       // An index follows a name, a value or a closing bracket; anything else opens a set.
-      if (p && !p->Is(rtNothing) && !p->Is(rtReserved) && !p->Is(rtRightBr) &&
-          !p->Is(rtRightHook))
+      if (p && !p->Is(rtNothing) && !p->Is(rtReserved) && !p->Is(rtRightBr) && !p->Is(rtRightHook))
         space = With(space, spBefore);
       break;
-    case rtRightHook:
-      space = s.SpaceRightHook;
-      break;
-    case rtAssignOper:
-      space = s.SpaceEqualOper;
-      break;
+    case rtRightHook: space = s.SpaceRightHook; break;
+    case rtAssignOper: space = s.SpaceEqualOper; break;
     case rtComma:
       if (!IsGenericBracket(tokens, at, genericBlock)) space = s.SpaceComma;
       break;
-    default:
-      break;
+    default: break;
   }
 
-  if (s.SpaceOperators != spNone && GetsBlankBefore(token.wordType) && p && !p->IsLineFeed() &&
-      !p->Is(rtDotDot))
+  if (s.SpaceOperators != spNone && GetsBlankBefore(token.wordType) && p && !p->IsLineFeed() && !p->Is(rtDotDot))
     space = With(space, spBefore);
   if (token.Is(rtPlus) || token.Is(rtMinus)) {
     TIndex earlier = before;
@@ -157,8 +161,7 @@ TSpaceSet SpacingOf(TPascalTokenList& tokens, TIndex at, const TCodeFormatterEng
   if (!p || p->IsLineFeed() || p->Is(rtLeftBr) || p->Is(rtLeftHook) || p->Is(rtDotDot))
     space = Without(space, spBefore);
   if (p && IsWordLike(token.wordType) &&
-      (IsWordLike(p->wordType) || p->wordType == wtString || p->wordType == wtCompDirective ||
-       p->IsComment()))
+      (IsWordLike(p->wordType) || p->wordType == wtString || p->wordType == wtCompDirective || p->IsComment()))
     space = With(space, spBefore);
   // Assembler text after other tokens on its line keeps a blank from them.
   if (p && token.wordType == wtAsm && !p->IsLineFeed()) space = With(space, spBefore);
@@ -172,12 +175,12 @@ std::string OutputText(const TPascalToken& token, const TCodeFormatterEngineSett
   std::string text = token.expression;
   if (token.wordType == wtWord && token.reservedType != rtNothing) {
     switch (token.reservedType) {
-      case rtVisibility: case rtForward: case rtDefault: case rtFuncDirective: case rtAbsolute:
-        ApplyCase(text, s.StandDirectivesCase);
-        break;
-      default:
-        ApplyCase(text, s.ReservedCase);
-        break;
+      case rtVisibility:
+      case rtForward:
+      case rtDefault:
+      case rtFuncDirective:
+      case rtAbsolute: ApplyCase(text, s.StandDirectivesCase); break;
+      default: ApplyCase(text, s.ReservedCase); break;
     }
   } else if (token.wordType == wtHexNumber && s.UpperNumbers) {
     ApplyCase(text, rfUpperCase);

@@ -12,8 +12,8 @@ namespace zarvo {
 // innermost open block is a type section or a procedure, where "<" and ">" after a
 // comparison close type arguments. The list remembers what the generic-bracket scans found,
 // so long comma lists are scanned once.
-TSpaceSet SpacingOf(TPascalTokenList& tokens, TPascalTokenList::TIndex at,
-                    const TCodeFormatterEngineSettings& settings, bool genericBlock);
+TSpaceSet SpacingOf(TPascalTokenList& tokens, TPascalTokenList::TIndex at, const TCodeFormatterEngineSettings& settings,
+                    bool genericBlock);
 
 // The token as written: its blanks and its text in the output letter case.
 std::string OutputText(const TPascalToken& token, const TCodeFormatterEngineSettings& settings);

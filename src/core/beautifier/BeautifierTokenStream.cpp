@@ -13,19 +13,36 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; }
 // Words run up to a blank or one of these.
 bool IsWordCharacter(char c) {
   switch (c) {
-    case '\0': case ' ': case '\t': case '\'': case '(': case ')': case '*': case '+':
-    case ',': case '-': case '.': case '/': case ':': case ';': case '<': case '=': case '>':
-    case '@': case '[': case ']': case '^': case '{': case '}':
-      return false;
-    default:
-      return true;
+    case '\0':
+    case ' ':
+    case '\t':
+    case '\'':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '.':
+    case '/':
+    case ':':
+    case ';':
+    case '<':
+    case '=':
+    case '>':
+    case '@':
+    case '[':
+    case ']':
+    case '^':
+    case '{':
+    case '}': return false;
+    default: return true;
   }
 }
 
 // Two-character operators, and the comment closer, read as one token each; ".)" only
 // while a "(." is open.
-constexpr std::string_view kPairs[] = {":=", "<=", ">=", "<>", "..", "(.", ".)",
-                                       "++", "--", "+-", "-+", "*)"};
+constexpr std::string_view kPairs[] = {":=", "<=", ">=", "<>", "..", "(.", ".)", "++", "--", "+-", "-+", "*)"};
 
 std::string_view TrimEnd(std::string_view line) {
   while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
@@ -38,9 +55,8 @@ std::size_t SkipBlanks(std::string_view line, std::size_t pos) {
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return LowerAscii(x) == LowerAscii(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 class TLexer {
@@ -58,9 +74,7 @@ class TLexer {
  private:
   std::string_view Line() const { return TrimEnd(FLines[FRow]); }
 
-  void Add(TSourceTokenKind kind, std::string_view text) {
-    FTokens.push_back({kind, std::string(text)});
-  }
+  void Add(TSourceTokenKind kind, std::string_view text) { FTokens.push_back({kind, std::string(text)}); }
 
   std::size_t Token(std::size_t pos) {
     const std::string_view line = Line();
@@ -90,8 +104,7 @@ class TLexer {
     std::string_view line = Line();
     // "{$", "{x$" and "(*$" open directives.
     auto at = [line](std::size_t i) { return i < line.size() ? line[i] : '\0'; };
-    const bool directive = at(pos + openerSize) == '$' ||
-                           (openerSize == 1 && at(pos + 1) != '}' && at(pos + 2) == '$');
+    const bool directive = at(pos + openerSize) == '$' || (openerSize == 1 && at(pos + 1) != '}' && at(pos + 2) == '$');
     std::string text;
     std::size_t from = pos, search = pos + openerSize;
     for (;;) {
@@ -111,8 +124,7 @@ class TLexer {
       line = Line();
       from = search = SkipBlanks(line, 0);
     }
-    FTokens.push_back({directive ? TSourceTokenKind::Directive : TSourceTokenKind::Comment,
-                       std::move(text)});
+    FTokens.push_back({directive ? TSourceTokenKind::Directive : TSourceTokenKind::Comment, std::move(text)});
     return pos;
   }
 
@@ -142,8 +154,7 @@ class TLexer {
     while (end < line.size()) {
       const char c = line[end];
       const bool point = c == '.' && (end + 1 >= line.size() || line[end + 1] != '.');
-      const bool exponentSign = (c == '+' || c == '-') &&
-                                (line[end - 1] == 'e' || line[end - 1] == 'E') &&
+      const bool exponentSign = (c == '+' || c == '-') && (line[end - 1] == 'e' || line[end - 1] == 'E') &&
                                 end >= pos + 2 && IsDigit(line[end - 2]);
       if (!IsWordCharacter(c) && !(number && (point || exponentSign))) break;
       ++end;
@@ -158,9 +169,7 @@ class TLexer {
   std::vector<TSourceToken> FTokens;
 };
 
-std::vector<TSourceToken> Lex(const std::vector<std::string_view>& lines) {
-  return TLexer(lines).Run();
-}
+std::vector<TSourceToken> Lex(const std::vector<std::string_view>& lines) { return TLexer(lines).Run(); }
 }  // namespace
 
 std::vector<TSourceToken> SourceTokens(const std::vector<std::string>& lines) {
@@ -172,25 +181,22 @@ TCaseChanges CaseChangesOf(const TCodeFormatterEngineSettings& settings) {
   return {identifiers, identifiers || settings.UpperCompDirectives};
 }
 
-bool SameSourceTokens(const std::vector<std::string>& before,
-                      const std::vector<std::string>& after, TCaseChanges changes) {
+bool SameSourceTokens(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                      TCaseChanges changes) {
   const std::vector<TSourceToken> a = SourceTokens(before), b = SourceTokens(after);
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [changes](const TSourceToken& x, const TSourceToken& y) {
-                      if (x.kind != y.kind) return false;
-                      const bool anyCase =
-                          x.kind == TSourceTokenKind::Word ||
-                          (changes.comments && x.kind == TSourceTokenKind::Comment) ||
-                          (changes.directives && x.kind == TSourceTokenKind::Directive);
-                      return anyCase ? EqualNoCase(x.text, y.text) : x.text == y.text;
-                    });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [changes](const TSourceToken& x, const TSourceToken& y) {
+    if (x.kind != y.kind) return false;
+    const bool anyCase = x.kind == TSourceTokenKind::Word ||
+                         (changes.comments && x.kind == TSourceTokenKind::Comment) ||
+                         (changes.directives && x.kind == TSourceTokenKind::Directive);
+    return anyCase ? EqualNoCase(x.text, y.text) : x.text == y.text;
+  });
 }
 
 bool StaysApart(std::string_view left, std::string_view right) {
   std::vector<TSourceToken> apart = Lex({left});
   std::vector<TSourceToken> second = Lex({right});
-  apart.insert(apart.end(), std::make_move_iterator(second.begin()),
-               std::make_move_iterator(second.end()));
+  apart.insert(apart.end(), std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()));
   const std::string joined = std::string(left) + std::string(right);
   return Lex({joined}) == apart;
 }

@@ -37,8 +37,8 @@ TCaseChanges CaseChangesOf(const TCodeFormatterEngineSettings& settings);
 // Whether the two texts hold the same tokens. Words compare without regard to letter case,
 // and so do comments and directives where `changes` allows; strings, operators and the
 // rest of comments and directives byte for byte.
-bool SameSourceTokens(const std::vector<std::string>& before,
-                      const std::vector<std::string>& after, TCaseChanges changes);
+bool SameSourceTokens(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                      TCaseChanges changes);
 
 // Whether `right` written straight after `left`, with no blank between, is still read as
 // left's tokens followed by right's: "<" before ">" or "(" before "*" are not.

@@ -23,10 +23,25 @@ class TFormatError : public std::runtime_error {
 inline constexpr std::string_view kTooLargeMessage = "File to large to reformat";
 
 enum TWordType : std::uint8_t {
-  wtLineFeed, wtSpaces, wtIgnoreBlockIn, wtIgnoreBlockOut, wtHalfComment,
-  wtHalfStarComment, wtHalfOutComment, wtFullComment, wtFullOutComment, wtString,
-  wtErrorString, wtOperator, wtWord, wtNumber, wtHexNumber, wtNothing, wtAsm,
-  wtCompDirective, wtXPos
+  wtLineFeed,
+  wtSpaces,
+  wtIgnoreBlockIn,
+  wtIgnoreBlockOut,
+  wtHalfComment,
+  wtHalfStarComment,
+  wtHalfOutComment,
+  wtFullComment,
+  wtFullOutComment,
+  wtString,
+  wtErrorString,
+  wtOperator,
+  wtWord,
+  wtNumber,
+  wtHexNumber,
+  wtNothing,
+  wtAsm,
+  wtCompDirective,
+  wtXPos
 };
 
 // One token. A line start (wtLineFeed, rtLineFeed) carries the line's indentation in

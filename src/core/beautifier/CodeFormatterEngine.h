@@ -14,8 +14,7 @@ inline constexpr std::string_view kCannotFormatMessage = "Error occurred, cannot
 inline constexpr std::string_view kChangedTokensMessage =
     "Formatting would change the code itself, not only its layout";
 // The question behind OnAskInclude, for a confirmation box with Yes and No.
-inline constexpr std::string_view kNoHeaderQuestion =
-    " No Program/Unit header found \r assume as inlude ?";
+inline constexpr std::string_view kNoHeaderQuestion = " No Program/Unit header found \r assume as inlude ?";
 
 class TCodeFormatterEngine {
  public:

@@ -25,15 +25,13 @@ void UpperDirective(std::string& text) {
 }
 }  // namespace
 
-TCodeFormatterFormatter::TCodeFormatterFormatter(TPascalTokenList& tokens,
-                                                 const TCodeFormatterEngineSettings& settings)
+TCodeFormatterFormatter::TCodeFormatterFormatter(TPascalTokenList& tokens, const TCodeFormatterEngineSettings& settings)
     : FTokens(tokens), FSettings(settings) {}
 
 std::optional<std::vector<std::string>> TCodeFormatterFormatter::Execute() {
   PrepareCaseWidths();
   bool ended = false;
-  for (FCur = FTokens.First(); FCur != kNone && !ended; FCur = FTokens.Next(FCur))
-    ended = Step();
+  for (FCur = FTokens.First(); FCur != kNone && !ended; FCur = FTokens.Next(FCur)) ended = Step();
   if (!ended && FHaveLine) WriteLine();
   if (!FHeaderFound) {
     if (OnMessage) OnMessage(kNoHeaderMessage);
@@ -89,9 +87,7 @@ void TCodeFormatterFormatter::FinishProgram(TIndex dot) {
   for (TIndex at = FCur;; at = FTokens.Next(at)) {
     // The words up to the "." go on one line, but a comment keeps the line break that ends
     // it, so no "." moves into a "//" comment and no comment loses a line.
-    if (FTokens[at].IsLineFeed() && FTokens.Prev(at) != kNone &&
-        FTokens[FTokens.Prev(at)].IsComment())
-      WriteLine();
+    if (FTokens[at].IsLineFeed() && FTokens.Prev(at) != kNone && FTokens[FTokens.Prev(at)].IsComment()) WriteLine();
     if (!FTokens[at].IsLineFeed()) {
       if (at != FCur) FTokens[at].space = SpacingOf(FTokens, at, FSettings, GenericBlock());
       Append(OutputText(FTokens[at], FSettings), FTokens[at]);
@@ -193,9 +189,7 @@ TCodeFormatterFormatter::TIndex TCodeFormatterFormatter::NextSignificant(TIndex 
   return at;
 }
 
-int TCodeFormatterFormatter::OutputWidth(TIndex at) const {
-  return ColumnWidth(OutputText(FTokens[at], FSettings));
-}
+int TCodeFormatterFormatter::OutputWidth(TIndex at) const { return ColumnWidth(OutputText(FTokens[at], FSettings)); }
 
 int TCodeFormatterFormatter::TrimmedEnd(TIndex at) const {
   return FLineWidth + OutputWidth(at) - bool(FTokens[at].space & spAfter);

@@ -14,12 +14,30 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; }
 
 bool EndsWord(char c) {
   switch (c) {
-    case '\0': case '\t': case ' ': case '\'': case '(': case ')': case '*': case '+': case ',':
-    case '-': case '.': case '/': case ':': case ';': case '<': case '=': case '>': case '@':
-    case '[': case ']': case '^': case '{': case '}':
-      return true;
-    default:
-      return false;
+    case '\0':
+    case '\t':
+    case ' ':
+    case '\'':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '.':
+    case '/':
+    case ':':
+    case ';':
+    case '<':
+    case '=':
+    case '>':
+    case '@':
+    case '[':
+    case ']':
+    case '^':
+    case '{':
+    case '}': return true;
+    default: return false;
   }
 }
 
@@ -33,19 +51,19 @@ bool StartsAt(std::string_view text, std::size_t at, std::string_view pattern) {
 
 // The pattern's first character is no letter, so it can be searched for as it is.
 std::size_t FindNoCase(std::string_view text, std::size_t from, std::string_view pattern) {
-  for (std::size_t at = text.find(pattern[0], from); at != std::string_view::npos;
-       at = text.find(pattern[0], at + 1))
+  for (std::size_t at = text.find(pattern[0], from); at != std::string_view::npos; at = text.find(pattern[0], at + 1))
     if (StartsAt(text, at, pattern)) return at;
   return std::string_view::npos;
 }
 
 bool IsCommentType(TWordType type) {
   switch (type) {
-    case wtHalfComment: case wtHalfStarComment: case wtHalfOutComment: case wtFullComment:
-    case wtFullOutComment:
-      return true;
-    default:
-      return false;
+    case wtHalfComment:
+    case wtHalfStarComment:
+    case wtHalfOutComment:
+    case wtFullComment:
+    case wtFullOutComment: return true;
+    default: return false;
   }
 }
 
@@ -54,14 +72,16 @@ TReservedType OperatorType(std::string_view op) {
     switch (op[0]) {
       case '(': return rtLeftBr;
       case ')': return rtRightBr;
-      case '*': case '/': return rtMathOper;
+      case '*':
+      case '/': return rtMathOper;
       case '+': return rtPlus;
       case ',': return rtComma;
       case '-': return rtMinus;
       case '.': return rtDot;
       case ':': return rtColon;
       case ';': return rtSemiColon;
-      case '<': case '>': return rtLogOper;
+      case '<':
+      case '>': return rtLogOper;
       case '=': return rtEquals;
       case '[': return rtLeftHook;
       case ']': return rtRightHook;
@@ -98,8 +118,7 @@ struct TNoCaseHash {
 struct TNoCaseEqual {
   bool operator()(std::string_view a, std::string_view b) const {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
   }
 };
 
@@ -163,8 +182,7 @@ void TParser::Add(TWordType type, std::size_t from, std::size_t to, bool casedHe
   token.wordType = type;
   token.expression = std::string(FLine.substr(from, to - from));
   token.posX = ColumnAt(from);
-  if (casedHere && type != wtString && type != wtErrorString && type != wtAsm)
-    ApplyIdentifierCase(token.expression);
+  if (casedHere && type != wtString && type != wtErrorString && type != wtAsm) ApplyIdentifierCase(token.expression);
   if (IsCommentType(type))
     token.reservedType = rtComment;
   else if (type == wtCompDirective)
@@ -215,14 +233,18 @@ std::size_t TParser::ContinueComment(std::size_t pos) {
   switch (FOpen) {
     case TOpen::Brace: end = "}"; break;
     case TOpen::Star: end = "*)"; break;
-    case TOpen::Out: end = "{*)}"; closed = wtFullOutComment; break;
+    case TOpen::Out:
+      end = "{*)}";
+      closed = wtFullOutComment;
+      break;
     case TOpen::Ignored: end = "{$beautyon"; break;
     case TOpen::None: return pos;
   }
   const std::size_t at = FindNoCase(FLine, pos, end);
   if (at == std::string_view::npos) {
-    Add(FOpen == TOpen::Out ? wtHalfOutComment : FOpen == TOpen::Star ? wtHalfStarComment
-                                                                      : wtHalfComment,
+    Add(FOpen == TOpen::Out    ? wtHalfOutComment
+        : FOpen == TOpen::Star ? wtHalfStarComment
+                               : wtHalfComment,
         pos, FLine.size(), false);
     return FLine.size();
   }
@@ -258,8 +280,7 @@ std::size_t TParser::ReadToken(std::size_t pos) {
       Add(wtHexNumber, pos, end);
       return end;
     }
-    case '\'':
-      return ReadString(pos);
+    case '\'': return ReadString(pos);
     case '(': {
       if (next == '*') {
         const std::size_t end = line.find("*)", pos + 2);
@@ -277,12 +298,18 @@ std::size_t TParser::ReadToken(std::size_t pos) {
       }
       return op(1);
     }
-    case '+': case '-':
-      return op(next == '+' || next == '-' ? 2 : 1);
+    case '+':
+    case '-': return op(next == '+' || next == '-' ? 2 : 1);
     case '*':  // a comment's closer where no comment is open still stays one token
       return op(next == ')' ? 2 : 1);
-    case ')': case ',': case ';': case '=': case '@': case '[': case ']': case '}':
-      return op(1);
+    case ')':
+    case ',':
+    case ';':
+    case '=':
+    case '@':
+    case '[':
+    case ']':
+    case '}': return op(1);
     case '.':
       if (next == ')' && FDotBrackets > 0) {
         --FDotBrackets;
@@ -301,21 +328,17 @@ std::size_t TParser::ReadToken(std::size_t pos) {
         FTokens.Add(std::move(rest));
       }
       return line.size();
-    case '/':
-      return next == '/' ? restOfLine(wtFullComment) : op(1);
-    case ':': case '>':
-      return op(next == '=' ? 2 : 1);
-    case '<':
-      return op(next == '=' || next == '>' ? 2 : 1);
+    case '/': return next == '/' ? restOfLine(wtFullComment) : op(1);
+    case ':':
+    case '>': return op(next == '=' ? 2 : 1);
+    case '<': return op(next == '=' || next == '>' ? 2 : 1);
     case '^':
       if (IsLetter(next) && pos + 2 < line.size() &&
           (line[pos + 2] == '#' || line[pos + 2] == '\'' || line[pos + 2] == '^'))
         return ReadString(pos);
       return op(1);
-    case '{':
-      return ReadBrace(pos);
-    default:
-      break;
+    case '{': return ReadBrace(pos);
+    default: break;
   }
   if (IsDigit(c)) return ReadNumber(pos);
   if (line.substr(pos, 3) == "|||") return restOfLine(wtFullComment);
@@ -366,8 +389,7 @@ std::size_t TParser::ReadNumber(std::size_t start) {
   while (pos < line.size()) {
     const char c = line[pos];
     const bool exponentSign = (c == '+' || c == '-') && pos >= start + 2 &&
-                              (line[pos - 1] == 'e' || line[pos - 1] == 'E') &&
-                              IsDigit(line[pos - 2]);
+                              (line[pos - 1] == 'e' || line[pos - 1] == 'E') && IsDigit(line[pos - 2]);
     const bool point = c == '.' && (pos + 1 >= line.size() || line[pos + 1] != '.');
     if (EndsWord(c) && !exponentSign && !point) break;
     ++pos;
@@ -407,8 +429,7 @@ std::size_t TParser::ReadBrace(std::size_t pos) {
     Add(wtHalfComment, pos, line.size());
     return line.size();
   }
-  const bool directive = (pos + 1 < end && line[pos + 1] == '$') ||
-                         (pos + 2 < end && line[pos + 2] == '$');
+  const bool directive = (pos + 1 < end && line[pos + 1] == '$') || (pos + 2 < end && line[pos + 2] == '$');
   Add(directive ? wtCompDirective : wtFullComment, pos, end + 1);
   return end + 1;
 }
@@ -422,8 +443,7 @@ std::size_t TParser::ReadWord(std::size_t start) {
   if (pos - start != 3 || !StartsAt(line, start, "asm")) return pos;
   std::size_t colon = pos;
   while (colon < line.size() && IsBlank(line[colon])) ++colon;
-  if (colon < line.size() && line[colon] == ':' &&
-      (colon + 1 >= line.size() || line[colon + 1] != '=')) {
+  if (colon < line.size() && line[colon] == ':' && (colon + 1 >= line.size() || line[colon + 1] != '=')) {
     // A one-line assembler statement: the text after the colon, up to ";", is one token.
     Add(wtOperator, colon, colon + 1);
     std::size_t text = colon + 1;
@@ -481,8 +501,7 @@ bool TParser::IsAsmEnd(std::size_t at) const {
   if (at > 0 && !IsBlank(FLine[at - 1])) return false;
   for (std::string_view word : {"endasm", "end_asm"}) {
     const std::size_t after = at + word.size();
-    if (StartsAt(FLine, at, word) &&
-        (after == FLine.size() || (!IsAlnum(FLine[after]) && FLine[after] != '_')))
+    if (StartsAt(FLine, at, word) && (after == FLine.size() || (!IsAlnum(FLine[after]) && FLine[after] != '_')))
       return true;
   }
   return false;
@@ -492,16 +511,14 @@ bool TParser::IsAsmEnd(std::size_t at) const {
 // qualified name on the line after an "end;" (x.y := 1) is no program end.
 bool TParser::FollowsEnd() const {
   TPascalTokenList::TIndex at = FTokens.Last();
-  while (at != TPascalTokenList::kNone && (FTokens[at].IsLineFeed() || FTokens[at].IsComment()))
-    at = FTokens.Prev(at);
+  while (at != TPascalTokenList::kNone && (FTokens[at].IsLineFeed() || FTokens[at].IsComment())) at = FTokens.Prev(at);
   if (at == TPascalTokenList::kNone) return false;
   const TPascalToken& token = FTokens[at];
   return token.wordType == wtWord && token.expression.size() == 3 && StartsAt(token.expression, 0, "end");
 }
 }  // namespace
 
-void TCodeFormatterParser::Execute(const std::vector<std::string>& lines,
-                                   const TCodeFormatterEngineSettings& settings,
+void TCodeFormatterParser::Execute(const std::vector<std::string>& lines, const TCodeFormatterEngineSettings& settings,
                                    TPascalTokenList& tokens) {
   TParser parser(settings, tokens);
   for (const std::string& line : lines) parser.ReadLine(line);

@@ -13,8 +13,8 @@ class TCodeFormatterParser {
  public:
   // Appends the tokens of the lines (UTF-8, without line breaks) to the list; every line
   // starts with a line start. Throws TFormatError when the list is full.
-  static void Execute(const std::vector<std::string>& lines,
-                      const TCodeFormatterEngineSettings& settings, TPascalTokenList& tokens);
+  static void Execute(const std::vector<std::string>& lines, const TCodeFormatterEngineSettings& settings,
+                      TPascalTokenList& tokens);
 };
 
 }  // namespace zarvo

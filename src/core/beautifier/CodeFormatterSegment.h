@@ -20,7 +20,7 @@ enum class TBlockType : std::uint8_t {
   Begin,
   Case,
   Asm,
-  AsmLine,         // "asm:" up to the end of its statement
+  AsmLine,  // "asm:" up to the end of its statement
 };
 
 struct TSegmentEntry {

@@ -47,24 +47,17 @@ void ForEachKey(TIni& ini, TSettings& s, TSpaceFn space, TFlagFn flag, TCaseFn c
 }
 }  // namespace
 
-std::string DefaultBeautifierSettingsFile() {
-  return ProgramFolder() + std::string(kPrefix) + std::string(kExtension);
-}
+std::string DefaultBeautifierSettingsFile() { return ProgramFolder() + std::string(kPrefix) + std::string(kExtension); }
 
-void TCodeFormatterConfigHandler::ImportFromFile(const std::string& fileName,
-                                                 TCodeFormatterSettings& settings) {
+void TCodeFormatterConfigHandler::ImportFromFile(const std::string& fileName, TCodeFormatterSettings& settings) {
   const TMemIniFile ini(fileName);
   ForEachKey(
       ini, settings.Settings,
-      [](const TMemIniFile& f, std::string_view key, TSpaceSet& v) { ReadRange(f, key, v, spBoth); },
-      ReadFlag,
-      [](const TMemIniFile& f, std::string_view key, TCase& v) {
-        ReadRange(f, key, v, rfFirstOccurrence);
-      });
+      [](const TMemIniFile& f, std::string_view key, TSpaceSet& v) { ReadRange(f, key, v, spBoth); }, ReadFlag,
+      [](const TMemIniFile& f, std::string_view key, TCase& v) { ReadRange(f, key, v, rfFirstOccurrence); });
 }
 
-bool TCodeFormatterConfigHandler::ExportToFile(const std::string& fileName,
-                                               const TCodeFormatterSettings& settings) {
+bool TCodeFormatterConfigHandler::ExportToFile(const std::string& fileName, const TCodeFormatterSettings& settings) {
   TMemIniFile ini(fileName);
   auto number = [](TMemIniFile& f, std::string_view key, auto value) {
     f.WriteInteger(kSection, key, static_cast<int>(value));
@@ -73,8 +66,7 @@ bool TCodeFormatterConfigHandler::ExportToFile(const std::string& fileName,
   return ini.UpdateFile();
 }
 
-bool TCodeFormatterConfigHandler::GetDefaultConfig(const std::string& name,
-                                                   TCodeFormatterSettings& settings) {
+bool TCodeFormatterConfigHandler::GetDefaultConfig(const std::string& name, TCodeFormatterSettings& settings) {
   const std::string file = ProgramFolder() + std::string(kPrefix) + name + std::string(kExtension);
   if (!FileExists(file)) return false;
   ImportFromFile(file, settings);

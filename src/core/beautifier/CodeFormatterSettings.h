@@ -13,7 +13,7 @@ enum TSpaceSet : std::uint8_t { spNone = 0, spBefore = 1, spAfter = 2, spBoth = 
 enum TCase : std::uint8_t {
   rfLowerCase,
   rfUpperCase,
-  rfFirstUp,          // first letter up, the rest lower
+  rfFirstUp,  // first letter up, the rest lower
   rfUnchanged,
   rfFirstOccurrence,  // identifiers only: the spelling met first in the file wins
 };
@@ -23,17 +23,17 @@ struct TCodeFormatterEngineSettings {
   TSpaceSet SpaceColon = spAfter;
   TSpaceSet SpaceSemiColon = spAfter;
   TSpaceSet SpaceComma = spAfter;
-  TSpaceSet SpaceLeftBr = spNone;     // (
-  TSpaceSet SpaceRightBr = spNone;    // )
-  TSpaceSet SpaceLeftHook = spNone;   // [ and (.
-  TSpaceSet SpaceRightHook = spNone;  // ] and .)
-  TSpaceSet SpaceEqualOper = spAfter; // :=
+  TSpaceSet SpaceLeftBr = spNone;      // (
+  TSpaceSet SpaceRightBr = spNone;     // )
+  TSpaceSet SpaceLeftHook = spNone;    // [ and (.
+  TSpaceSet SpaceRightHook = spNone;   // ] and .)
+  TSpaceSet SpaceEqualOper = spAfter;  // :=
   bool UpperCompDirectives = true;
-  bool UpperNumbers = true;           // hexadecimal numbers
+  bool UpperNumbers = true;  // hexadecimal numbers
   TCase ReservedCase = rfLowerCase;
   TCase StandDirectivesCase = rfFirstUp;
   TCase IdentifiersCase = rfFirstOccurrence;
-  bool IndentBegin = false;           // begin/end blocks two columns deeper
+  bool IndentBegin = false;  // begin/end blocks two columns deeper
   // Kept and written back for the configuration dialog; the layout never consults it.
   bool NoFeedBeforeThen = false;
 

@@ -70,11 +70,9 @@ TEST(BeautifierEngineTest, TheHeaderQuestionComesAtEveryReservedWordOrSymbol) {
   const TRun yes = RunEngine({"x:=1;", "procedure P;", "begin", "y:=2;", "end;"}, true);
   EXPECT_EQ(yes.questions, 1);
   EXPECT_TRUE(yes.formatted);
-  EXPECT_EQ(yes.lines, (std::vector<std::string>{"x:= 1;", "  procedure P;", "  begin", "    y:= 2;",
-                                                   "  end;"}));
+  EXPECT_EQ(yes.lines, (std::vector<std::string>{"x:= 1;", "  procedure P;", "  begin", "    y:= 2;", "  end;"}));
   const TRun procedures = RunEngine({"procedure P;", "begin", "y:=2;", "end;"}, true);
-  EXPECT_EQ(procedures.lines,
-            (std::vector<std::string>{"procedure P;", "begin", "  y:= 2;", "end;"}));
+  EXPECT_EQ(procedures.lines, (std::vector<std::string>{"procedure P;", "begin", "  y:= 2;", "end;"}));
 }
 
 // Texts no editor should hold still come back formatted or untouched, never broken: the

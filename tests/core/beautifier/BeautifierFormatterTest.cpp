@@ -37,8 +37,7 @@ struct TLayoutCase {
   const char* formatted;
 };
 
-void ExpectLayouts(const std::vector<TLayoutCase>& cases,
-                   const TCodeFormatterEngineSettings& settings = {}) {
+void ExpectLayouts(const std::vector<TLayoutCase>& cases, const TCodeFormatterEngineSettings& settings = {}) {
   for (const TLayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Format(c.source, settings), c.formatted);
@@ -85,8 +84,7 @@ TEST(BeautifierFormatterTest, SpacingFollowsTheSettings) {
   s.ReservedCase = rfUpperCase;
   s.StandDirectivesCase = rfUnchanged;
   s.IdentifiersCase = rfLowerCase;
-  ExpectLayouts({{"every space set",
-                  "program P;\nvar X:Byte;\nbegin\nX := A+Foo(1,$ff) * 'S';Inc(X)\nend.",
+  ExpectLayouts({{"every space set", "program P;\nvar X:Byte;\nbegin\nX := A+Foo(1,$ff) * 'S';Inc(X)\nend.",
                   "PROGRAM p ;\nVAR x : BYTE ;\nBEGIN\n  x := a+foo ( 1,$ff ) *'S' ;\n"
                   "  inc ( x )\nEND.\n"}},
                 s);
@@ -101,8 +99,7 @@ TEST(BeautifierFormatterTest, TypeArgumentsAfterAComparison) {
       {"a type section closes them whatever follows",
        "program P;\nvar\n  u: A<B<C>>D;\ntype\n  T = A<B<C>>D;\nbegin\nend.",
        "program P;\nvar\n  u: A < B < C > > D;\ntype\n  T = A < B < C > >D;\nbegin\nend.\n"},
-      {"comparisons in statements keep their blanks",
-       "program P;\nbegin\nok:=a<b;ok:=a<>b;ok:=a<>>b;\nend.",
+      {"comparisons in statements keep their blanks", "program P;\nbegin\nok:=a<b;ok:=a<>b;ok:=a<>>b;\nend.",
        "program P;\nbegin\n  ok:= a < b;\n  ok:= a <> b;\n  ok:= a <> > b;\nend.\n"},
   });
 }
@@ -148,7 +145,8 @@ TEST(BeautifierFormatterTest, DeclarationsAlignAtTheirFirstColumns) {
        "  r: record\n             a: byte;\n             bc: word;\n           end;\n"
        "  z: byte;\nbegin\nend.\n"},
       {"type sections: enumerations, records, procedural types",
-       "program P;\ntype\n  TColor = (Red,\n            Green = 5,\n            Blue = 6);\n  TRec = record\n    X: byte;\n"
+       "program P;\ntype\n  TColor = (Red,\n            Green = 5,\n            Blue = 6);\n  TRec = record\n    X: "
+       "byte;\n"
        "    Yy : word;\n  end;\n  TProc = procedure(a: byte; b: word);\n  TFwd = record;\nbegin\nend.",
        "program P;\ntype\n  TColor = (Red,\n            Green = 5,\n            Blue  = 6);\n"
        "  TRec   = record\n                   X: byte;\n                   Yy: word;\n"
@@ -216,8 +214,7 @@ TEST(BeautifierFormatterTest, AssemblerMnemonicsArePaddedToElevenColumns) {
                   "longinstr x\nnop\nendasm;\nasm: ldi r16, 1;\nend.",
                   "program P;\nbegin\n  asm\n    ldi        r16, 0\n    mov        r17,r16\n"
                   "    ; note here\n    longinstr x\n    nop\n  endasm;\n  asm: ldi r16, 1;\nend.\n"},
-                 {"an assembler procedure",
-                  "program P;\nprocedure Q; assembler;\nasm\n  sei\nendasm;\nbegin\nend.",
+                 {"an assembler procedure", "program P;\nprocedure Q; assembler;\nasm\n  sei\nendasm;\nbegin\nend.",
                   "program P;\nprocedure Q; Assembler;\nasm\n  sei\nendasm;\nbegin\nend.\n"}});
 }
 
@@ -238,8 +235,7 @@ TEST(BeautifierFormatterTest, UnitsWithTheirParts) {
 
 TEST(BeautifierFormatterTest, TheProgramEndsAtEndAndADot) {
   ExpectLayouts({
-      {"text after end. is copied as it is",
-       "program P;\nbegin\nend.\n  Begin   X := 1;\n\n{ open",
+      {"text after end. is copied as it is", "program P;\nbegin\nend.\n  Begin   X := 1;\n\n{ open",
        "program P;\nbegin\nend.\n  Begin   X := 1;\n\n{ open\n"},
       {"a qualified name after end; is a statement, no program end",
        "program P;\nprocedure Q;\nbegin\nend;\nx.y := 1;\n  z  :=  2;",
@@ -247,10 +243,9 @@ TEST(BeautifierFormatterTest, TheProgramEndsAtEndAndADot) {
       {"a comment between end; and a qualified name changes nothing",
        "program P;\nbegin\nbegin\nend;\n{ note }\nRec.Field := b div c;\na := b mod c;\nend.",
        "program P;\nbegin\n  begin\n  end;\n{ note }\n  Rec.Field:= b div c;\n  a:= b mod c;\nend.\n"},
-      {"the rest of the end. line stays as it is",
-       "program P;\nbegin\nend  .   x  :=  a div b; // here\nnext   line",
+      {"the rest of the end. line stays as it is", "program P;\nbegin\nend  .   x  :=  a div b; // here\nnext   line",
        "program P;\nbegin\nend.   x  :=  a div b; // here\nnext   line\n"},
-      {"ignored block", 
+      {"ignored block",
        "program P;\nbegin\n  {$beautyoff}\n    IF   X   then   Y;\n  end else\n  {$BeautyOn}\nx:=1;\nend.",
        "program P;\nbegin\n  {$beautyoff}\n    IF   X   then   Y;\n  end else\n  {$BeautyOn}\n"
        "  x:= 1;\nend.\n"},

@@ -67,7 +67,10 @@ TEST(BeautifierParserTest, SymbolsAndNumbers) {
       {"a.) (.b.)", "/0 W(a) O(.) O()) O((.) W(b) O(.))"},  // ".)" closes an open "(." only
       {"a[1.]", "/0 W(a) O([) N(1.) O(])"},
       {"} | ||x", "/0 O(}) W(|) W(||x)"},
-      {"a\tb\x01" "c", "/0 W(a) W(b\x01" "c)"},
+      {"a\tb\x01"
+       "c",
+       "/0 W(a) W(b\x01"
+       "c)"},
   });
   // A NUL ends a word and is a one-character word of its own.
   EXPECT_EQ(Drawn(Parse("a\0b"s)), "/0 W(a) W(\0) W(b)"s);
@@ -133,18 +136,52 @@ TEST(BeautifierParserTest, ReservedTypesOfTokens) {
     TReservedType type;
   };
   const TTypeCase cases[] = {
-      {"BitSet", rtReserved}, {"SEMAPHORE", rtFuncDirective}, {"end_if", rtEnd},
-      {"endif", rtEndIf}, {"|", rtEndPipe}, {"Foo", rtNothing}, {"(", rtLeftBr},
-      {")", rtRightBr}, {"*", rtMathOper}, {"/", rtMathOper}, {"+", rtPlus}, {",", rtComma},
-      {"-", rtMinus}, {".", rtDot}, {":", rtColon}, {";", rtSemiColon}, {"<", rtLogOper},
-      {">", rtLogOper}, {"<>", rtLogOper}, {"<=", rtLogOper}, {">=", rtLogOper},
-      {"=", rtEquals}, {"[", rtLeftHook}, {"]", rtRightHook}, {"(.", rtLeftHook},
-      {":=", rtAssignOper}, {"..", rtDotDot}, {"@", rtNothing}, {"^", rtNothing},
-      {"++", rtNothing}, {"}", rtNothing}, {"1", rtNothing}, {"$1", rtNothing},
-      {"'s'", rtNothing}, {"{c}", rtComment}, {"{ half", rtComment}, {"// c", rtComment},
-      {"{(*}", rtComment}, {"{$IFDEF X}", rtCompIf}, {"{$ifndef X}", rtCompIf},
-      {"(*$IfOpt R+*)", rtCompIf}, {"{$IF X}", rtCompIf}, {"{$IFX}", rtNothing},
-      {"{$Else}", rtCompElse}, {"{$ELSEIF}", rtCompElse}, {"{$ENDIF}", rtCompEndif},
+      {"BitSet", rtReserved},
+      {"SEMAPHORE", rtFuncDirective},
+      {"end_if", rtEnd},
+      {"endif", rtEndIf},
+      {"|", rtEndPipe},
+      {"Foo", rtNothing},
+      {"(", rtLeftBr},
+      {")", rtRightBr},
+      {"*", rtMathOper},
+      {"/", rtMathOper},
+      {"+", rtPlus},
+      {",", rtComma},
+      {"-", rtMinus},
+      {".", rtDot},
+      {":", rtColon},
+      {";", rtSemiColon},
+      {"<", rtLogOper},
+      {">", rtLogOper},
+      {"<>", rtLogOper},
+      {"<=", rtLogOper},
+      {">=", rtLogOper},
+      {"=", rtEquals},
+      {"[", rtLeftHook},
+      {"]", rtRightHook},
+      {"(.", rtLeftHook},
+      {":=", rtAssignOper},
+      {"..", rtDotDot},
+      {"@", rtNothing},
+      {"^", rtNothing},
+      {"++", rtNothing},
+      {"}", rtNothing},
+      {"1", rtNothing},
+      {"$1", rtNothing},
+      {"'s'", rtNothing},
+      {"{c}", rtComment},
+      {"{ half", rtComment},
+      {"// c", rtComment},
+      {"{(*}", rtComment},
+      {"{$IFDEF X}", rtCompIf},
+      {"{$ifndef X}", rtCompIf},
+      {"(*$IfOpt R+*)", rtCompIf},
+      {"{$IF X}", rtCompIf},
+      {"{$IFX}", rtNothing},
+      {"{$Else}", rtCompElse},
+      {"{$ELSEIF}", rtCompElse},
+      {"{$ENDIF}", rtCompEndif},
       {"{$I x}", rtNothing},
   };
   for (const TTypeCase& c : cases) {
@@ -168,17 +205,20 @@ TEST(BeautifierParserTest, IdentifierCaseAppliesToWhatALineStartsButNotToStrings
     const char* tokens;
   };
   const TCaseCase cases[] = {
-      {rfLowerCase, "/0 W(foo) W(foo) W(foo) S('FOO') C({a comment}) C({a comment}) B({ open)"
-                    " /1 C(Rest }) H($ff) W(asm) /1 A(Mov R1)"},
-      {rfUpperCase, "/0 W(FOO) W(FOO) W(FOO) S('FOO') C({A COMMENT}) C({A COMMENT}) B({ OPEN)"
-                    " /1 C(Rest }) H($FF) W(ASM) /1 A(Mov R1)"},
-      {rfFirstUp, "/0 W(Foo) W(Foo) W(Foo) S('FOO') C({a comment}) C({a comment}) B({ open)"
-                  " /1 C(Rest }) H($ff) W(Asm) /1 A(Mov R1)"},
-      {rfFirstOccurrence, "/0 W(Foo) W(Foo) W(Foo) S('FOO') C({A Comment}) C({A Comment})"
-                          " B({ Open) /1 C(Rest }) H($ff) W(ASM) /1 A(Mov R1)"},
+      {rfLowerCase,
+       "/0 W(foo) W(foo) W(foo) S('FOO') C({a comment}) C({a comment}) B({ open)"
+       " /1 C(Rest }) H($ff) W(asm) /1 A(Mov R1)"},
+      {rfUpperCase,
+       "/0 W(FOO) W(FOO) W(FOO) S('FOO') C({A COMMENT}) C({A COMMENT}) B({ OPEN)"
+       " /1 C(Rest }) H($FF) W(ASM) /1 A(Mov R1)"},
+      {rfFirstUp,
+       "/0 W(Foo) W(Foo) W(Foo) S('FOO') C({a comment}) C({a comment}) B({ open)"
+       " /1 C(Rest }) H($ff) W(Asm) /1 A(Mov R1)"},
+      {rfFirstOccurrence,
+       "/0 W(Foo) W(Foo) W(Foo) S('FOO') C({A Comment}) C({A Comment})"
+       " B({ Open) /1 C(Rest }) H($ff) W(ASM) /1 A(Mov R1)"},
   };
-  for (const TCaseCase& c : cases)
-    EXPECT_EQ(Drawn(Parse(text, c.letterCase)), c.tokens) << c.letterCase;
+  for (const TCaseCase& c : cases) EXPECT_EQ(Drawn(Parse(text, c.letterCase)), c.tokens) << c.letterCase;
 }
 
 TEST(BeautifierParserTest, AFullListRefusesMoreTokens) {

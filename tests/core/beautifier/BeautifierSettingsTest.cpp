@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings/MemIniFile.h"
 #include "support/FolderChecks.h"
 #include "support/TempFolder.h"
-#include "core/settings/MemIniFile.h"
 
 namespace zarvo {
 namespace {
@@ -69,12 +69,12 @@ TEST(BeautifierSettingsTest, MissingOrUnusableValuesKeepWhatTheSettingsHeld) {
   TempFolder folder;
   folder.Write("b.ini",
                "[Settings]\r\n"
-               "spacecolon = 1\r\n"      // names in any letter case, blanks around
-               "SpaceComma=7\r\n"        // no space set
-               "ReservedCase=5\r\n"      // no case
+               "spacecolon = 1\r\n"  // names in any letter case, blanks around
+               "SpaceComma=7\r\n"    // no space set
+               "ReservedCase=5\r\n"  // no case
                "IdentifiersCase=-1\r\n"
                "UpperNumbers=0\r\n"
-               "IndentBegin=2\r\n"       // any non-zero number is true
+               "IndentBegin=2\r\n"               // any non-zero number is true
                "UpperCompDirectives=True\r\n");  // not a number
   TCodeFormatterSettings settings;
   settings.Settings.SpaceComma = spBefore;
@@ -109,8 +109,7 @@ TEST(BeautifierSettingsTest, ExportKeepsTheRestOfTheFileAndItsLineBreaks) {
   ASSERT_TRUE(TCodeFormatterConfigHandler::ExportToFile(folder.File("b.ini"), settings));
   const std::string text = folder.Read("b.ini");
   EXPECT_EQ(text.rfind("; beautifier\r\n[Other]\r\nKeep=me\r\n\r\n[settings]\r\n", 0), 0u);
-  EXPECT_NE(text.find("IndentBegin=0\r\nUnknown=x\r\nSpaceOperators=3\r\nSpaceColon=0\r\n"),
-            std::string::npos);
+  EXPECT_NE(text.find("IndentBegin=0\r\nUnknown=x\r\nSpaceOperators=3\r\nSpaceColon=0\r\n"), std::string::npos);
   EXPECT_NE(text.find("NoFeedBeforeThen=0\r\n\r\n[Last]\r\nA=1\r\n"), std::string::npos);
   std::size_t lineFeeds = 0, lineBreaks = 0;
   for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
@@ -144,11 +143,10 @@ class BeautifierDefaultsTest : public ::testing::Test {
 };
 
 TEST_F(BeautifierDefaultsTest, NamesComeFromTheProgramFoldersBeautiFiles) {
-  for (const char* name : {"Beauti.ini", "BeautiWide.ini", "beautiNarrow.INI", "Beauti.txt",
-                           "Beaut.ini", "Other.ini", "BeautiX.ini.bak"})
+  for (const char* name :
+       {"Beauti.ini", "BeautiWide.ini", "beautiNarrow.INI", "Beauti.txt", "Beaut.ini", "Other.ini", "BeautiX.ini.bak"})
     home.Write(name, "");
-  EXPECT_EQ(TCodeFormatterConfigHandler::GetDefaultsList(),
-            (std::vector<std::string>{"", "Narrow", "Wide"}));
+  EXPECT_EQ(TCodeFormatterConfigHandler::GetDefaultsList(), (std::vector<std::string>{"", "Narrow", "Wide"}));
   EXPECT_EQ(DefaultBeautifierSettingsFile(), home.File("Beauti.ini"));
 }
 
@@ -166,7 +164,7 @@ TEST(MemIniFileTest, ValuesAreFoundWithoutRegardToCaseAndNewKeysJoinTheirSection
   folder.Write("m.ini", "top=1\n[A]\nx = 1\n\n[B]\ny=$10\n[a]\nz=3\n");
   TMemIniFile ini(folder.File("m.ini"));
   EXPECT_EQ(ini.ReadString("a", "X", "?"), "1");
-  EXPECT_EQ(ini.ReadString("a", "z", "?"), "3");  // a section met twice is one section
+  EXPECT_EQ(ini.ReadString("a", "z", "?"), "3");   // a section met twice is one section
   EXPECT_EQ(ini.ReadString("", "top", "?"), "?");  // lines before any section are no entries
   EXPECT_EQ(ini.ReadInteger("B", "y", 0), 16);
   EXPECT_EQ(ini.ReadInteger("B", "missing", -5), -5);
