@@ -1,5 +1,7 @@
 #include "core/beautifier/BeautifierTokenStream.h"
 
+#include "core/beautifier/BeautifierTokens.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -9,36 +11,6 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; }
-
-// Words run up to a blank or one of these.
-bool IsWordCharacter(char c) {
-  switch (c) {
-    case '\0':
-    case ' ':
-    case '\t':
-    case '\'':
-    case '(':
-    case ')':
-    case '*':
-    case '+':
-    case ',':
-    case '-':
-    case '.':
-    case '/':
-    case ':':
-    case ';':
-    case '<':
-    case '=':
-    case '>':
-    case '@':
-    case '[':
-    case ']':
-    case '^':
-    case '{':
-    case '}': return false;
-    default: return true;
-  }
-}
 
 // Two-character operators, and the comment closer, read as one token each; ".)" only
 // while a "(." is open.
@@ -87,7 +59,7 @@ class TLexer {
       return line.size();
     }
     if (c == '\'') return String(pos);
-    if (IsWordCharacter(c)) return Word(pos);
+    if (!EndsWord(c)) return Word(pos);
     for (std::string_view pair : kPairs)
       if (line.substr(pos, 2) == pair && (pair != ".)" || FDotBrackets > 0)) {
         if (pair == "(.") ++FDotBrackets;
@@ -156,7 +128,7 @@ class TLexer {
       const bool point = c == '.' && (end + 1 >= line.size() || line[end + 1] != '.');
       const bool exponentSign = (c == '+' || c == '-') && (line[end - 1] == 'e' || line[end - 1] == 'E') &&
                                 end >= pos + 2 && IsDigit(line[end - 2]);
-      if (!IsWordCharacter(c) && !(number && (point || exponentSign))) break;
+      if (EndsWord(c) && !(number && (point || exponentSign))) break;
       ++end;
     }
     Add(TSourceTokenKind::Word, line.substr(pos, end - pos));

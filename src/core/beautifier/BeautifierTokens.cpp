@@ -68,4 +68,33 @@ void ApplyCase(std::string& text, TCase letterCase) {
   if (letterCase == rfFirstUp && !text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] ^= 0x20;
 }
 
+bool EndsWord(char c) {
+  switch (c) {
+    case '\0':
+    case '\t':
+    case ' ':
+    case '\'':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '.':
+    case '/':
+    case ':':
+    case ';':
+    case '<':
+    case '=':
+    case '>':
+    case '@':
+    case '[':
+    case ']':
+    case '^':
+    case '{':
+    case '}': return true;
+    default: return false;
+  }
+}
+
 }  // namespace zarvo

@@ -118,4 +118,7 @@ int ColumnWidth(std::string_view text);
 // unchanged for rfUnchanged and rfFirstOccurrence.
 void ApplyCase(std::string& text, TCase letterCase);
 
+// A word or number runs up to a blank or one of these characters.
+bool EndsWord(char c);
+
 }  // namespace zarvo

@@ -1,5 +1,7 @@
 #include "core/beautifier/CodeFormatterParser.h"
 
+#include "core/beautifier/BeautifierTokens.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -11,35 +13,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAlnum(char c) { return IsLetter(c) || IsDigit(c); }
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; }
-
-bool EndsWord(char c) {
-  switch (c) {
-    case '\0':
-    case '\t':
-    case ' ':
-    case '\'':
-    case '(':
-    case ')':
-    case '*':
-    case '+':
-    case ',':
-    case '-':
-    case '.':
-    case '/':
-    case ':':
-    case ';':
-    case '<':
-    case '=':
-    case '>':
-    case '@':
-    case '[':
-    case ']':
-    case '^':
-    case '{':
-    case '}': return true;
-    default: return false;
-  }
-}
 
 // Whether text[at..] starts with the lower-case ASCII pattern, in any letter case.
 bool StartsAt(std::string_view text, std::size_t at, std::string_view pattern) {
