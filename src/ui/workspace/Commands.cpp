@@ -9,7 +9,7 @@
 namespace zarvo {
 namespace {
 
-struct TCommandSpec {
+struct TCommandEntry {
   CommandId id;
   const char* name;     // the component name, also the action's object name
   const char* caption;  // a toolbar button's hint
@@ -22,7 +22,7 @@ using C = CommandId;
 constexpr QKeyCombination kNone{};
 
 // In the order of CommandId.
-const TCommandSpec kCommands[] = {
+const TCommandEntry kCommands[] = {
     {C::NewProject1, "NewProject1", "New &Project"},
     {C::NewFile1, "NewFile1", "&New File"},
     {C::NewUnit1, "NewUnit1", "Create new &Unit file"},
@@ -210,17 +210,17 @@ static_assert(std::size(kCommands) == kCommandCount, "one entry per command id")
 
 TCommands::TCommands(QWidget* window) {
   for (std::size_t i = 0; i < kCommandCount; ++i) {
-    const TCommandSpec& spec = kCommands[i];
-    if (static_cast<std::size_t>(spec.id) != i)
-      throw std::logic_error(std::string("command out of order: ") + spec.name);
-    auto* action = new QAction(QString::fromLatin1(spec.caption), window);
-    action->setObjectName(QString::fromLatin1(spec.name));
-    if (spec.shortcut != kNone) action->setShortcut(QKeySequence(spec.shortcut));
-    if (spec.icon) {
-      action->setIcon(ToolIcon(QString::fromLatin1(spec.icon)));
-      action->setToolTip(QString::fromLatin1(spec.caption));
+    const TCommandEntry& entry = kCommands[i];
+    if (static_cast<std::size_t>(entry.id) != i)
+      throw std::logic_error(std::string("command out of order: ") + entry.name);
+    auto* action = new QAction(QString::fromLatin1(entry.caption), window);
+    action->setObjectName(QString::fromLatin1(entry.name));
+    if (entry.shortcut != kNone) action->setShortcut(QKeySequence(entry.shortcut));
+    if (entry.icon) {
+      action->setIcon(ToolIcon(QString::fromLatin1(entry.icon)));
+      action->setToolTip(QString::fromLatin1(entry.caption));
     }
-    action->setCheckable(spec.checkable);
+    action->setCheckable(entry.checkable);
     action->setEnabled(false);
     FActions[i] = action;
   }
