@@ -54,6 +54,10 @@ TEST(BeautifierTokensKeptTest, NeighbouringTokensNeverRunTogether) {
        {"program P;", "begin", "s := ''^seconds;", "end."}, "^s econds"},
       {"directive behind a second brace",
        {"program P;", "{{$i timing}", "begin", "end."}, nullptr},
+      {"one-line asm with a comment left open",
+       {"program P;", "begin", "asm: nop { a;  b", "c }; x;", "end."}, "a ;"},
+      {"one-line asm with a semicolon in a string",
+       {"program P;", "begin", "asm: ldi r16, ';';", "end."}, "'; '"},
       // A number runs on through every character a word would take.
       {"number with an underscore", {"program P;", "begin", "x := 1_000;", "end."}, "1 _"},
       {"number with bytes above ASCII", {"program P;", "begin", "x := (1\xFF\xFF shl 2);", "end."},
