@@ -122,7 +122,7 @@ class TParser {
   std::size_t ReadBrace(std::size_t pos);
   std::size_t ReadWord(std::size_t pos);
   std::size_t ReadAsmText(std::size_t pos);
-  std::size_t PastAsmComment(std::size_t at);
+  std::size_t PastAsmQuote(std::size_t at);
   std::size_t ContinueComment(std::size_t pos);
   std::size_t WithClosingBrace(std::size_t end) const;
   bool IsAsmEnd(std::size_t at) const;
@@ -432,11 +432,8 @@ std::size_t TParser::ReadWord(std::size_t start) {
     while (text < line.size() && IsBlank(line[text])) ++text;
     std::size_t end = text;
     while (end < line.size() && line[end] != ';') {
-      if (const std::size_t after = PastAsmComment(end); after > end) {
+      if (const std::size_t after = PastAsmQuote(end); after > end) {
         end = after;
-      } else if (line[end] == '\'') {
-        const std::size_t quote = line.find('\'', end + 1);
-        end = quote == std::string_view::npos ? line.size() : quote + 1;
       } else {
         ++end;
       }
@@ -457,7 +454,7 @@ std::size_t TParser::ReadAsmText(std::size_t pos) {
   const std::string_view line = FLine;
   std::size_t end = pos;
   while (end < line.size()) {
-    if (const std::size_t after = PastAsmComment(end); after > end) {
+    if (const std::size_t after = PastAsmQuote(end); after > end) {
       end = after;
     } else if (IsAsmEnd(end)) {
       FInAsm = false;
@@ -473,11 +470,16 @@ std::size_t TParser::ReadAsmText(std::size_t pos) {
   return end;
 }
 
-// The end of a comment that starts at `at` in assembler text, or `at` when none does. A
-// comment left open goes on as a comment on the next line, not as assembler text.
-std::size_t TParser::PastAsmComment(std::size_t at) {
+// The end of a comment or string that starts at `at` in assembler text, or `at` when none
+// does. A comment left open goes on as a comment on the next line, not as assembler text;
+// a string left open ends with the line.
+std::size_t TParser::PastAsmQuote(std::size_t at) {
   const std::string_view line = FLine;
   const char c = line[at];
+  if (c == '\'') {
+    const std::size_t quote = line.find('\'', at + 1);
+    return quote == std::string_view::npos ? line.size() : quote + 1;
+  }
   if (c == '{' || (c == '(' && at + 1 < line.size() && line[at + 1] == '*')) {
     const std::string_view closer = c == '{' ? "}" : "*)";
     const std::size_t close = line.find(closer, at + 1 + (c == '('));

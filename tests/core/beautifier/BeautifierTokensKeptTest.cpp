@@ -58,6 +58,8 @@ TEST(BeautifierTokensKeptTest, NeighbouringTokensNeverRunTogether) {
        {"program P;", "begin", "asm: nop { a;  b", "c }; x;", "end."}, "a ;"},
       {"one-line asm with a semicolon in a string",
        {"program P;", "begin", "asm: ldi r16, ';';", "end."}, "'; '"},
+      {"endasm inside an open string",
+       {"program P;", "begin", "asm", "ldi r16, 'x endasm;", "endasm;", "end."}, nullptr},
       // A number runs on through every character a word would take.
       {"number with an underscore", {"program P;", "begin", "x := 1_000;", "end."}, "1 _"},
       {"number with bytes above ASCII", {"program P;", "begin", "x := (1\xFF\xFF shl 2);", "end."},
