@@ -50,6 +50,8 @@ TEST(BeautifierTokensKeptTest, NeighbouringTokensNeverRunTogether) {
        {"program P;", "begin", "asm", "nop ||| endasm;", "endasm;", "end."}, nullptr},
       {"comments between the last end and its dot",
        {"program P;", "begin", "end { one", "two } // three", ".", "x"}, "three."},
+      {"empty line in a comment before the last dot",
+       {"program P;", "begin", "end {", "", "} .", "x"}, nullptr},
       {"caret and a word behind a string",
        {"program P;", "begin", "s := ''^seconds;", "end."}, "^s econds"},
       {"directive behind a second brace",
