@@ -84,11 +84,16 @@ TCodeFormatterFormatter::TIndex TCodeFormatterFormatter::ProgramEnd() const {
 
 void TCodeFormatterFormatter::FinishProgram(TIndex dot) {
   ClearLine();
+  // The words up to the "." go on one line, but a comment keeps the line break that ends
+  // it, and the empty lines behind, so no "." moves into a "//" comment and no comment
+  // loses a line.
+  bool keepBreaks = false;
   for (TIndex at = FCur;; at = FTokens.Next(at)) {
-    // The words up to the "." go on one line, but a comment keeps the line break that ends
-    // it, so no "." moves into a "//" comment and no comment loses a line.
-    if (FTokens[at].IsLineFeed() && FTokens.Prev(at) != kNone && FTokens[FTokens.Prev(at)].IsComment()) WriteLine();
-    if (!FTokens[at].IsLineFeed()) {
+    if (FTokens[at].IsLineFeed()) {
+      const TIndex prev = FTokens.Prev(at);
+      keepBreaks = prev != kNone && (FTokens[prev].IsComment() || (keepBreaks && FTokens[prev].IsLineFeed()));
+      if (keepBreaks) WriteLine();
+    } else {
       if (at != FCur) FTokens[at].space = SpacingOf(FTokens, at, FSettings, GenericBlock());
       Append(OutputText(FTokens[at], FSettings), FTokens[at]);
     }

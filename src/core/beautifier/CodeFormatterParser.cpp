@@ -114,6 +114,7 @@ class TParser {
   std::size_t ReadBrace(std::size_t pos);
   std::size_t ReadWord(std::size_t pos);
   std::size_t ReadAsmText(std::size_t pos);
+  std::size_t PastAsmQuote(std::size_t at);
   std::size_t ContinueComment(std::size_t pos);
   std::size_t WithClosingBrace(std::size_t end) const;
   bool IsAsmEnd(std::size_t at) const;
@@ -417,12 +418,19 @@ std::size_t TParser::ReadWord(std::size_t start) {
   std::size_t colon = pos;
   while (colon < line.size() && IsBlank(line[colon])) ++colon;
   if (colon < line.size() && line[colon] == ':' && (colon + 1 >= line.size() || line[colon + 1] != '=')) {
-    // A one-line assembler statement: the text after the colon, up to ";", is one token.
+    // A one-line assembler statement: the text after the colon, up to a ";" outside
+    // comments and strings, is one token.
     Add(wtOperator, colon, colon + 1);
     std::size_t text = colon + 1;
     while (text < line.size() && IsBlank(line[text])) ++text;
-    std::size_t end = line.find(';', text);
-    if (end == std::string_view::npos) end = line.size();
+    std::size_t end = text;
+    while (end < line.size() && line[end] != ';') {
+      if (const std::size_t after = PastAsmQuote(end); after > end) {
+        end = after;
+      } else {
+        ++end;
+      }
+    }
     std::size_t last = end;
     while (last > text && IsBlank(line[last - 1])) --last;
     if (last > text) Add(wtAsm, text, last);
@@ -439,16 +447,8 @@ std::size_t TParser::ReadAsmText(std::size_t pos) {
   const std::string_view line = FLine;
   std::size_t end = pos;
   while (end < line.size()) {
-    const char c = line[end];
-    if (c == '{' || (c == '(' && end + 1 < line.size() && line[end + 1] == '*')) {
-      // A comment left open goes on as a comment on the next line, not as assembler text.
-      const std::string_view closer = c == '{' ? "}" : "*)";
-      const std::size_t close = line.find(closer, end + 1 + (c == '('));
-      if (close == std::string_view::npos) FOpen = c == '{' ? TOpen::Brace : TOpen::Star;
-      end = close == std::string_view::npos ? line.size() : close + closer.size();
-    } else if ((c == '/' && end + 1 < line.size() && line[end + 1] == '/') ||
-               (line.substr(end, 3) == "|||" && (end == 0 || EndsWord(line[end - 1])))) {
-      end = line.size();
+    if (const std::size_t after = PastAsmQuote(end); after > end) {
+      end = after;
     } else if (IsAsmEnd(end)) {
       FInAsm = false;
       break;
@@ -461,6 +461,29 @@ std::size_t TParser::ReadAsmText(std::size_t pos) {
   while (last > text && IsBlank(line[last - 1])) --last;
   if (last > text) Add(wtAsm, text, last);
   return end;
+}
+
+// The end of a comment or string that starts at `at` in assembler text, or `at` when none
+// does. A comment left open goes on as a comment on the next line, not as assembler text;
+// a string left open ends with the line.
+std::size_t TParser::PastAsmQuote(std::size_t at) {
+  const std::string_view line = FLine;
+  const char c = line[at];
+  if (c == '\'') {
+    const std::size_t quote = line.find('\'', at + 1);
+    return quote == std::string_view::npos ? line.size() : quote + 1;
+  }
+  if (c == '{' || (c == '(' && at + 1 < line.size() && line[at + 1] == '*')) {
+    const std::string_view closer = c == '{' ? "}" : "*)";
+    const std::size_t close = line.find(closer, at + 1 + (c == '('));
+    if (close != std::string_view::npos) return close + closer.size();
+    FOpen = c == '{' ? TOpen::Brace : TOpen::Star;
+    return line.size();
+  }
+  if ((c == '/' && at + 1 < line.size() && line[at + 1] == '/') ||
+      (line.substr(at, 3) == "|||" && (at == 0 || EndsWord(line[at - 1]))))
+    return line.size();
+  return at;
 }
 
 // An ignored block ends with "{$beautyon"; the "}" closing that directive stays with it,
