@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
   }
 
   QApplication::setApplicationName(QStringLiteral("Zarvo32"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Norvik Zarvo32"));
   zarvo::TZarvoMainForm mainForm;
   mainForm.show();
   return app.exec();

@@ -106,6 +106,7 @@ void TZarvoMainForm::WireFeatures() {
     ToolBar1->setEnabled(!running);
     ToolBar2->setEnabled(!running);
   });
+  connect(FRunner, &TToolRunner::RunEnded, Panels[9], &QLabel::setText);
   connect(Popup, &QMenu::aboutToShow, FPages, &TEditorPages::EnableTabPopup);
   FCommands->Bind(CommandId::SystemAdmin1, [this] { SystemAdminClick(); });
   FCommands->Bind(CommandId::Exit1, [this] { close(); });
@@ -125,6 +126,8 @@ void TZarvoMainForm::showEvent(QShowEvent* event) {
 }
 
 bool TZarvoMainForm::event(QEvent* event) {
+  // Long hints have no place of their own: the status line keeps its panels.
+  if (event->type() == QEvent::StatusTip) return true;
   if (event->type() == QEvent::WindowActivate && first && !FConfig.isLoading) FirstActivation();
   return QMainWindow::event(event);
 }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -70,6 +71,11 @@ class ZarvoMainFormTest : public zarvo::testing::UiFixture {
 
     QCOMPARE(form->findChild<QLabel*>(QStringLiteral("ErrorCount"))->text(), QStringLiteral("Errors: 0"));
     for (int i = 2; i <= 9; ++i) QVERIFY(form->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i)));
+    // A tree's long hint never blanks the panels of the status line.
+    QStatusTipEvent tip(QStringLiteral("Double click: declaration"));
+    QApplication::sendEvent(form->findChild<QTreeView*>(QStringLiteral("TreeUnit0")), &tip);
+    QVERIFY(form->statusBar()->currentMessage().isEmpty());
+    QVERIFY(form->findChild<QLabel*>(QStringLiteral("Panel2"))->isVisible());
 
     QStringList menus;
     for (QAction* menu : form->menuBar()->actions()) menus << menu->text();
