@@ -22,6 +22,7 @@
 #include "ui/pages/EditorPages.h"
 #include "ui/projects/ProjectSlots.h"
 #include "ui/shared/MessageDlg.h"
+#include "ui/shared/ScreenFit.h"
 #include "ui/shared/ShortcutText.h"
 #include "ui/shared/ThAppComm.h"
 #include "ui/shared/ZarvoApplication.h"
@@ -41,6 +42,7 @@ TZarvoMainForm::TZarvoMainForm(QWidget* parent) : QMainWindow(parent) {
 
   first = true;
   AppComm = new TThAppComm(this);
+  new TDialogScreenFit(this);
   // First activation: whichever comes first, the window's activation or the first turn of
   // the event loop after the show handler (a desktop without a window manager never
   // activates the window).
