@@ -13,6 +13,7 @@
 
 #include "ui/app/ZarvoMainForm.h"
 #include "ui/pages/EditorPages.h"
+#include "ui/shared/PaletteColours.h"
 #include "ui/shared/ZarvoApplication.h"
 
 namespace zarvo {
@@ -27,9 +28,10 @@ QWidget* Named(QWidget* widget, const QString& name) {
 // when it does not fit.
 void FixTabSize(QTabWidget* pages, int width, int height) {
   pages->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }"
-                                      "QTabBar::tab:selected { font-weight: bold; color: navy; }")
+                                      "QTabBar::tab:selected { font-weight: bold; color: %3; }")
                            .arg(width)
-                           .arg(height));
+                           .arg(height)
+                           .arg(TextColour(QColor(0x00, 0x00, 0x80), QPalette::Window).name()));
   pages->tabBar()->setElideMode(Qt::ElideRight);
   pages->setDocumentMode(true);
 }

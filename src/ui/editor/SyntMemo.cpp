@@ -96,7 +96,7 @@ void TSyntMemo::DefineMarkers() {
   setMarginType(BandChanges, SymbolMargin);
   setMarginWidth(BandChanges, 4);
   setMarginMarkerMask(BandChanges, MarkerBit(kChangedLine) | MarkerBit(kSavedLine));
-  setMarginsBackgroundColor(QColor(0xf4, 0xf4, 0xf4));  // 16053492
+  setMarginsBackgroundColor(FMarginBack);
 }
 
 // QScintilla lifts the lock for its own edits through this too, and puts it back, so the
@@ -269,6 +269,15 @@ void TSyntMemo::SetLineNumbering(int style, bool visible, int fontSize) {
   RefreshLineNumbers();
 }
 
+void TSyntMemo::SetMarginColours(const QColor& background, const QColor& numbers) {
+  FMarginBack = background;
+  FMarginText = numbers;
+  setMarginsBackgroundColor(background);
+  setMarginsForegroundColor(numbers);
+  setFoldMarginColors(background, background);
+  RefreshLineNumbers();
+}
+
 void TSyntMemo::ClearNumberTexts() {
   for (int line = FNumberedFrom; line <= FNumberedTo && line < lines(); ++line) clearMarginText(line);
   FNumberedFrom = 0;
@@ -296,8 +305,8 @@ void TSyntMemo::RefreshLineNumbers() {
   int caretLine = 0, caretIndex = 0;
   getCursorPosition(&caretLine, &caretIndex);
   ClearNumberTexts();
-  static const QsciStyle numberStyle(-1, QStringLiteral("Line number"), QColor(0x60, 0x60, 0x60),
-                                     QColor(0xf4, 0xf4, 0xf4), QFont(QStringLiteral("Monospace"), 9));
+  const QsciStyle numberStyle(-1, QStringLiteral("Line number"), FMarginText, FMarginBack,
+                              QFont(QStringLiteral("Monospace"), 9));
   for (int line = first; line <= last; ++line) {
     const QString text = NumberTextOf(line, caretLine);
     if (!text.isEmpty()) setMarginText(line, text.rightJustified(6), numberStyle);

@@ -71,6 +71,8 @@ class TSyntMemo : public QsciScintilla {
 
   // Line numbers: style, visibility and font size.
   void SetLineNumbering(int style, bool visible, int fontSize);
+  // The gutter's background and the colour of its numbers.
+  void SetMarginColours(const QColor& background, const QColor& numbers);
   // Every key press in an unmodified text clears the changed-line marks.
   void ClearLineStates();
 
@@ -130,6 +132,8 @@ class TSyntMemo : public QsciScintilla {
   bool FColumnMouse = false;
   std::vector<std::pair<int, int>> FWindowKeys;  // command, key code
   int FNumberingStyle = NumberingBDS;
+  QColor FMarginBack{0xf4, 0xf4, 0xf4};
+  QColor FMarginText{0x60, 0x60, 0x60};
   bool FNumbersVisible = true;
   int FNumberedFrom = 0, FNumberedTo = -1;  // lines that carry a custom number text
 };

@@ -6,7 +6,9 @@
 
 #include "core/editor/SourceFolding.h"
 #include "core/editor/SourceLexer.h"
+#include "ui/editor/EditorColours.h"
 #include "ui/shared/Colours.h"
+#include "ui/shared/PaletteColours.h"
 
 namespace zarvo {
 namespace {
@@ -78,7 +80,9 @@ void TZarvoLexer::ApplyStyles(const TLexerLibrary& library, const TEditorOptions
   base.setUnderline(options.FontStyle & 4);
   base.setStrikeOut(options.FontStyle & 8);
   setDefaultFont(base);
-  setDefaultPaper(FKind == Source ? FromColorRef(options.TextBack) : QColor(0xff, 0xfb, 0xf0));
+  const TEditorColours colours = EditorColoursOf(options);
+  const QColor listingPaper = colours.dark ? QColor(0x24, 0x23, 0x1f) : QColor(0xff, 0xfb, 0xf0);
+  setDefaultPaper(FKind == Source ? colours.paper : listingPaper);
   for (int kind = 0; kind < kStyleCount; ++kind) {
     const TLexerStyle style = library.FindStyle(language(), kStyleNames[kind]).value_or(DefaultStyle(kind, options));
     QFont font = base;
@@ -86,8 +90,8 @@ void TZarvoLexer::ApplyStyles(const TLexerLibrary& library, const TEditorOptions
     font.setItalic(style.italic || (options.FontStyle & 2));
     font.setUnderline(style.underline);
     setFont(font, kind);
-    setColor(style.color < 0 ? FromColorRef(options.TextColor) : FromColorRef(static_cast<uint32_t>(style.color)),
-             kind);
+    const QColor colour = style.color < 0 ? colours.text : FromColorRef(static_cast<uint32_t>(style.color));
+    setColor(colours.dark ? ReadableOn(colour, defaultPaper()) : colour, kind);
     setPaper(style.background < 0 ? defaultPaper() : FromColorRef(static_cast<uint32_t>(style.background)), kind);
   }
 }

@@ -77,7 +77,7 @@ void TMessages::HideError() {
 void TMessages::UpdateErrorCount() {
   const int errors = ErrorBox->count();
   ErrorCount->setText(QStringLiteral("Errors: %1").arg(errors));
-  ErrorCount->setStyleSheet(errors > 0 ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+  ErrorCount->setStyleSheet(errors > 0 ? QStringLiteral("color: red;") : QString());
 }
 
 // Clears the marks, the list and the counters of the current project before a check.

@@ -15,6 +15,7 @@
 #include "core/common/Paths.h"
 #include "core/editor/ShortenPath.h"
 #include "ui/editor/EditorBehaviour.h"
+#include "ui/editor/EditorColours.h"
 #include "ui/editor/KeyBindings.h"
 #include "ui/editor/SameFile.h"
 #include "ui/editor/SyntMemo.h"
@@ -206,16 +207,20 @@ void TEditorPages::ApplyEditorLook(TSyntMemo* editor) {
   editor->setEdgeMode(QsciScintilla::EdgeLine);
   editor->setEdgeColumn(FWork.Config.Options.RightEdge);
   editor->setEdgeColor(FromColorRef(FWork.Config.Options.RightEdgeColor));
+  const TEditorColours colours = EditorColoursOf(FWork.Config.Options);
   auto* lexer = qobject_cast<TZarvoLexer*>(editor->lexer());
   if (lexer) {
     lexer->ApplyStyles(FWork.Config.LexerLibrary, FWork.Config.Options);
     editor->SetLineNumbering(FWork.Config.Options.NumberingStyle, FWork.Config.Options.LineNumbersVisible,
                              FWork.Config.Options.FontSize);
   } else {
-    editor->setPaper(Qt::white);
-    editor->setColor(Qt::black);
+    editor->setPaper(colours.paper);
+    editor->setColor(colours.text);
     editor->SetLineNumbering(TSyntMemo::NumberingDefault, true, FWork.Config.Options.FontSize);
   }
+  editor->SetMarginColours(colours.margin, colours.marginText);
+  editor->setCaretForegroundColor(colours.text);
+  if (colours.dark) editor->setCaretLineBackgroundColor(colours.caretLine);
   if (FWork.Slots.Slot().ReadOnly && editor->FileClass() != TFileClass::AssemblerOutput) {
     const QColor back = FromColorRef(FWork.Config.Options.ReadOnlyColor),
                  text = FromColorRef(FWork.Config.Options.WrProtColor);

@@ -22,6 +22,7 @@
 #include "ui/editor/SyntMemo.h"
 #include "ui/projects/ProjectAdmin.h"
 #include "ui/shared/MessageDlg.h"
+#include "ui/shared/PaletteColours.h"
 #include "ui/shared/QtText.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "ui/workspace/Commands.h"
@@ -156,7 +157,9 @@ void TProjectSlots::LoadProject(const QString& name, QChar page, bool sample) {
     FPages.ShowMainCaption();
     FPages.UpdateButtons();
   }
-  FProjPageControl->tabBar()->setTabTextColor(FWork.Slots.CurrentSlot, slot.ReadOnly ? kMaroon : QColor(Qt::black));
+  FProjPageControl->tabBar()->setTabTextColor(
+      FWork.Slots.CurrentSlot,
+      slot.ReadOnly ? TextColour(kMaroon, QPalette::Window) : FProjPageControl->palette().color(QPalette::WindowText));
 }
 
 void TProjectSlots::SaveProject() {
@@ -213,7 +216,8 @@ bool TProjectSlots::CloseProjFiles() {
   // No page of the project is left to ask its tables; they go with the trees.
   FSymbols.ClearSymbols();
   FProjPageControl->setTabText(FProjPageControl->currentIndex(), QStringLiteral(" ---"));
-  FProjPageControl->tabBar()->setTabTextColor(FWork.Slots.CurrentSlot, Qt::black);
+  FProjPageControl->tabBar()->setTabTextColor(FWork.Slots.CurrentSlot,
+                                              FProjPageControl->palette().color(QPalette::WindowText));
   FWork.Window->setWindowTitle(QStringLiteral("Norvik Zarvo32 []"));
   FWork.Slots.closing = false;
   FPages.UpdateButtons();

@@ -17,6 +17,7 @@
 #include "core/settings/ReopenHistory.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/projects/ProjectAdmin.h"
+#include "ui/shared/PaletteColours.h"
 #include "ui/shared/QtText.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "ui/workspace/Commands.h"
@@ -139,7 +140,8 @@ void TProjectSlots::RebuildReopenMenu() {
       // Example projects are drawn by the menu itself: maroon and indented.
       auto* example = new QWidgetAction(FReopenMenu);
       auto* label = new QLabel(caption);
-      label->setStyleSheet(QStringLiteral("QLabel { color: maroon; padding: 3px 8px 3px 30px; }"));
+      label->setStyleSheet(QStringLiteral("QLabel { color: %1; padding: 3px 8px 3px 30px; }")
+                               .arg(TextColour(QColor(0x80, 0x00, 0x00), QPalette::Window).name()));
       label->setAutoFillBackground(true);
       example->setDefaultWidget(label);
       example->setText(text);

@@ -4,6 +4,7 @@
 #include "ui/projects/ColumnList.h"
 #include "ui/projects/ProjectAdmin.h"
 #include "ui/projects/ProjectSlots.h"
+#include "ui/shared/PaletteColours.h"
 #include "ui/shared/QtText.h"
 
 namespace zarvo {
@@ -25,7 +26,7 @@ void TRecentProjectsPage::RebuildList() {
       QFont bold = item->font();
       bold.setBold(true);
       item->setFont(bold);
-      item->setForeground(QColor(0x80, 0x00, 0x00));
+      item->setForeground(TextColour(QColor(0x80, 0x00, 0x00)));
     }
   }
 }

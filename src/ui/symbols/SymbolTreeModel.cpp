@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <algorithm>
 
+#include "ui/shared/PaletteColours.h"
 #include "ui/symbols/SymbolNodes.h"
 
 namespace zarvo {
@@ -195,9 +196,10 @@ QVariant TSymbolTreeModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole: return QString::fromStdString(NodeText(node));
     case Qt::FontRole: return FFont;
     case Qt::ForegroundRole:
-      if (node->kind == TNodeKind::Category) return QColor(Qt::black);
+      // The palette's text colour, removed routines maroon (or as readable on a dark theme).
+      if (node->kind == TNodeKind::Category) return {};
       NodeText(node);  // the text decides whether the routine counts as removed
-      return node->data.ndStrings[5].empty() ? QColor(Qt::black) : kMaroon;
+      return node->data.ndStrings[5].empty() ? QVariant() : QVariant(TextColour(kMaroon));
     default: return {};
   }
 }

@@ -78,8 +78,7 @@ TSymbolTrees::TSymbolTrees(const TWorkspace& work, QWidget* panel, IEditorPages&
       QPalette palette = tree->palette();
       palette.setColor(QPalette::Active, QPalette::Highlight, kInfoBk);
       palette.setColor(QPalette::Inactive, QPalette::Highlight, kMedGray);
-      palette.setColor(QPalette::HighlightedText, Qt::black);
-      palette.setColor(QPalette::Text, Qt::black);
+      palette.setColor(QPalette::HighlightedText, Qt::black);  // on the light highlight
       tree->setPalette(palette);
       const QStringList hint =
           QString::fromLatin1(kind == TreeSystem ? kSystemHint : kTreeHint).split(QLatin1Char('|'));

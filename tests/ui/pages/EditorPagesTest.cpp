@@ -1,6 +1,8 @@
 // Editor pages as a user meets them: opening, NONAME pages, saving, read-only files,
 // changes on disk, Go to line and the gutter's error marks.
+#include <Qsci/qscilexer.h>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "ui/editor/SyntMemo.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/MessageDlg.h"
+#include "ui/shared/PaletteColours.h"
 #include "ui/shared/ZarvoApplication.h"
 
 #include <Qsci/qscicommand.h>
@@ -105,6 +108,28 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
       QCOMPARE(Pages()->tabText(0), c.tab);
       QCOMPARE(editor->lexer() != nullptr, c.highlighted);
     }
+  }
+
+  // On a dark desktop theme the default black-on-white editor turns dark with readable
+  // words; colours the user chose stay.
+  void aDarkThemeGetsADarkEditorUnlessTheUserChoseColours() {
+    const QPalette before = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QVERIFY(form->Pages().OpenAFile(home->File("a.pas"), false, false));
+    QsciLexer* lexer = form->CurEditor()->lexer();
+    QVERIFY(lexer);
+    QVERIFY(lexer->defaultPaper().lightnessF() < 0.3);
+    for (int style = 0; style < 8; ++style)
+      QVERIFY2(Contrast(lexer->color(style), lexer->defaultPaper()) >= 4.5,
+               qPrintable(QString::number(style) + lexer->color(style).name()));
+
+    form->Config().Options.TextBack = 0xE0FFFF;  // the user's own paper (BGR)
+    form->Pages().ApplyEditorLook(form->CurEditor());
+    QCOMPARE(lexer->defaultPaper(), QColor(0xFF, 0xFF, 0xE0));
   }
 
   // A name its project could not record and read back is refused, whichever way it comes.

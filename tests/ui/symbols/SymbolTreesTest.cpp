@@ -211,7 +211,18 @@ class SymbolTreesTest : public zarvo::testing::MainWindowFixture {
       const int row = static_cast<int>(texts.indexOf(c.text));
       QVERIFY2(row >= 0, qPrintable(c.text + " not in " + texts.join(" | ")));
       const QColor colour = Model(c.tree)->index(row, 0, category).data(Qt::ForegroundRole).value<QColor>();
-      QCOMPARE(colour, c.maroon ? QColor(0x80, 0, 0) : QColor(Qt::black));
+      QCOMPARE(colour, c.maroon ? QColor(0x80, 0, 0) : QColor());  // no colour: the palette's text
+      if (c.maroon) {
+        // On a dark theme the maroon turns light enough to read.
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark);
+        const QColor onDark = Model(c.tree)->index(row, 0, category).data(Qt::ForegroundRole).value<QColor>();
+        QApplication::setPalette(before);
+        QVERIFY2(onDark.lightnessF() > 0.5 && onDark.red() > onDark.green(), qPrintable(onDark.name()));
+      }
       QCOMPARE(Model(c.tree)->index(row, 0, category).data(Qt::FontRole).value<QFont>().pointSize(), 9);
     }
     // The system part's routine is the System tree's only function.
