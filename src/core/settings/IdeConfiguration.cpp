@@ -1,6 +1,9 @@
 #include "core/settings/IdeConfiguration.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "core/common/Paths.h"
 
@@ -78,6 +81,27 @@ TStringList ReadProjectLoad(const TIniEditor& ini, int& openProj) {
   for (int i = 0; i < files; ++i) keys.push_back(ini.ReadStr(kProjectLoadSection, std::to_string(i), ""));
   openProj = ini.ReadInt(kProjectLoadSection, "OpenProj", 0);
   return keys;
+}
+
+void RegisterInstalledLanguages(TIniEditor& ini, const std::string& homePath) {
+  constexpr const char* kSection = "Languages";
+  constexpr std::size_t kMaxLanguages = 9;
+  TStringList present;
+  ini.ReadSection(kSection, present);
+  if (!present.empty()) return;
+  std::vector<std::string> languages;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(NativePath(homePath), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 4 && name.ends_with(".lng") && entry.is_regular_file(error))
+      languages.push_back(name.substr(0, name.size() - 4));
+  }
+  std::sort(languages.begin(), languages.end());
+  if (languages.size() > kMaxLanguages) languages.resize(kMaxLanguages);
+  TIniBatch batch;
+  for (std::size_t k = 0; k < languages.size(); ++k)
+    batch.WriteStr(kSection, "Lang" + std::to_string(k + 1), languages[k]);
+  ini.Apply(batch);
 }
 
 }  // namespace zarvo

@@ -21,6 +21,11 @@ inline constexpr const char* kSearchFormSection = "SearchForm";
 // `ini` is left pointed at the chosen file.
 std::string LocateConfiguration(const std::string& homePath, TIniEditor& ini);
 
+// A configuration without a "Languages" section gets the languages installed in the
+// program folder, as setting up the program registers them: one "LangN" entry per
+// "<language>.lng" file, sorted, at most nine. A section that exists is the user's.
+void RegisterInstalledLanguages(TIniEditor& ini, const std::string& homePath);
+
 enum class TWindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 struct TWindowPlacement {

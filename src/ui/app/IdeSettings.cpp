@@ -45,6 +45,7 @@ void TZarvoMainForm::LocateConfiguration() {
   FConfig.IDEHelpFile = FConfig.HomePath + QStringLiteral("Zarvo32.chm");
   FConfig.MainIniFile =
       QString::fromStdString(zarvo::LocateConfiguration(FConfig.HomePath.toStdString(), FConfig.MainIni));
+  RegisterInstalledLanguages(FConfig.MainIni, FConfig.HomePath.toStdString());
 }
 
 void TZarvoMainForm::ReadIdeSettings() {

@@ -25,6 +25,29 @@ TEST(IdeConfiguration, PointerFileChoosesAnExistingConfigurationOnly) {
   EXPECT_EQ(home.Read("Zarvo32R.ini"), "[IniFile]\nMainIni=" + home.File("elsewhere.ini") + "\n");
 }
 
+// The languages installed beside the program are registered once; the user's list stays.
+TEST(IdeConfiguration, InstalledLanguagesAreRegisteredWhenTheConfigurationHasNone) {
+  testing::TempFolder home;
+  for (const char* file : {"VOZeza.pas.lng", "Basic.bas.lng", "OLD.PAS.LNG", "notes.txt", ".lng"})
+    home.Write(file, "x");
+  for (int i = 0; i < 10; ++i) home.Write("L" + std::to_string(i) + ".x.lng", "x");
+  TIniEditor ini;
+  LocateConfiguration(home.Path(), ini);
+  RegisterInstalledLanguages(ini, home.Path());
+  TStringList entries;
+  ini.ReadSection("Languages", entries);
+  ASSERT_EQ(entries.size(), 9u);  // at most nine, sorted; only ".lng" files the loader opens
+  EXPECT_EQ(ini.ReadStr("Languages", "Lang1", ""), "Basic.bas");
+  EXPECT_EQ(ini.ReadStr("Languages", "Lang9", ""), "L7.x");
+
+  ini.WriteStr("Languages", "Lang1", "");
+  ini.WriteStr("Languages", "Lang2", "Mine.pas");
+  home.Write("Another.pas.lng", "x");
+  RegisterInstalledLanguages(ini, home.Path());
+  EXPECT_EQ(ini.ReadStr("Languages", "Lang1", "?"), "");
+  EXPECT_EQ(ini.ReadStr("Languages", "Lang2", ""), "Mine.pas");
+}
+
 TEST(IdeConfiguration, PlacementIsOnlyAppliedOnceStored) {
   testing::TempFolder home;
   TIniEditor ini;
