@@ -5,7 +5,7 @@ set -euo pipefail
 
 ZARVO_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6printsupport6 libqscintilla2-qt6-dev libgl-dev
+  qt6-base-dev libqt6printsupport6 libqt6svg6 libqscintilla2-qt6-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
 )
