@@ -8,6 +8,7 @@ ZARVO_PACKAGES=(
   qt6-base-dev libqt6printsupport6 libqt6svg6 libqscintilla2-qt6-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
+  desktop-file-utils libxml2-utils shared-mime-info
 )
 
 zarvo_missing_packages() {
