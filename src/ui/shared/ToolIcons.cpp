@@ -84,10 +84,8 @@ bool DarkPalette() {
 
 }  // namespace
 
-QString ToolIconName(const QString& key) { return IconNames().value(key); }
-
 QIcon ToolIcon(const QString& key) {
-  const QString name = ToolIconName(key);
+  const QString name = IconNames().value(key);
   if (name.isEmpty()) return {};
   const QString file = name + QStringLiteral(".svg");
   const QString dark = QLatin1String(kDarkSet) + file;

@@ -6,12 +6,9 @@
 
 namespace zarvo {
 
-// The freedesktop icon name of a toolbar key (keys are listed in ToolIcons.cpp); empty for
-// a key that has no picture.
-QString ToolIconName(const QString& key);
-
-// The picture for one toolbar command: the light or the dark Breeze drawing, whichever
-// stands out against the application's palette; a null icon for an unknown key.
+// The picture for one toolbar command by its key (keys and their freedesktop icon names are
+// listed in ToolIcons.cpp): the light or the dark Breeze drawing, whichever stands out
+// against the application's palette; a null icon for an unknown key.
 QIcon ToolIcon(const QString& key);
 
 // The program's own icon (windows, task bar, the desktop entry).
