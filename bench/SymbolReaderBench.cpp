@@ -20,18 +20,19 @@ namespace {
 using namespace zarvo;
 
 // The generated file of a project of 100 units: its lines from the benchmark's argument,
-// one identifier per ten lines (20,000 in 200,000 lines). Written once per size into the
-// temporary folder.
-const std::string& MainFileOf(int64_t lines) {
-  static std::map<int64_t, std::string> files;
-  std::string& file = files[lines];
+// one identifier per ten lines (20,000 in 200,000 lines) unless the second argument gives
+// fewer lines per identifier. Written once per shape into the temporary folder.
+const std::string& MainFileOf(int64_t lines, int64_t linesPerIdentifier = 10) {
+  static std::map<std::pair<int64_t, int64_t>, std::string> files;
+  std::string& file = files[{lines, linesPerIdentifier}];
   if (file.empty()) {
     const auto folder = std::filesystem::temp_directory_path() / "zarvo-symbol-bench";
     std::filesystem::create_directories(folder);
-    const std::string name = (folder / ("project" + std::to_string(lines))).string();
+    const std::string name =
+        (folder / ("project" + std::to_string(lines) + "-" + std::to_string(linesPerIdentifier))).string();
     TSymbolFileShape shape;
     shape.Lines = static_cast<int32_t>(lines);
-    shape.Identifiers = static_cast<int32_t>(lines / 10);
+    shape.Identifiers = static_cast<int32_t>(lines / linesPerIdentifier);
     WriteFileAtomically(name + ".u", GenerateSymbolFile(shape));
     file = name + ".pas";
   }
@@ -63,8 +64,10 @@ void BM_SplitSymbolFileIntoLines(benchmark::State& state) {
 BENCHMARK(BM_SplitSymbolFileIntoLines)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 // The load into the tables; the memory the slot holds afterwards, against the file's size.
+// The second argument is the lines per identifier: 2 is a file of declarations only, and
+// 4,000,000 such lines make a file of about 200 MB and five million records.
 void BM_LoadSymbolFiles(benchmark::State& state) {
-  const std::string& mainFile = MainFileOf(state.range(0));
+  const std::string& mainFile = MainFileOf(state.range(0), state.range(1));
   testing::TSymbolHost host = QuietHost(mainFile);
   TSymbolFileReader reader;
   auto slot = std::make_unique<TSlotSymbols>();
@@ -80,8 +83,16 @@ void BM_LoadSymbolFiles(benchmark::State& state) {
   state.counters["file_MB"] = fileBytes / 1e6;
   state.counters["slot_MB"] = slotBytes / 1e6;
   state.counters["slot_per_file_byte"] = slotBytes / fileBytes;
+  state.counters["blocks"] = static_cast<double>(slot->Garbage.Blocks());
 }
-BENCHMARK(BM_LoadSymbolFiles)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSymbolFiles)
+    ->Args({50'000, 10})
+    ->Args({100'000, 10})
+    ->Args({200'000, 10})
+    ->Args({200'000, 2})
+    ->Args({1'000'000, 2})
+    ->Args({4'000'000, 2})
+    ->Unit(benchmark::kMillisecond);
 
 // The processor time of this thread: other work on the machine does not count.
 double ThreadSeconds() {

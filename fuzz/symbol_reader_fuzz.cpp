@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (int32_t i = 1; i <= slot.FileNum; ++i)
     Check(slot.FileNameArr[i].fLineArr.size() <= static_cast<std::size_t>(kMaxLineIndex) + 1);
   // Copies as the trees make them, within a bound of their own.
-  slot.Garbage.SetLimit(1 << 16);
+  slot.Garbage.SetLimit((std::size_t{1} << 16) * sizeof(tSymbDef));
   try {
     for (const TDict& table : slot.DictArr) {
       if (!table.varDict) continue;

@@ -6,9 +6,9 @@ set -euo pipefail
 ZARVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ZARVO_ROOT/scripts/deps.sh"
 
-zarvo_install_deps
-cmake -S "$ZARVO_ROOT" -B "$ZARVO_ROOT/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVO_SANITIZE=ON >/dev/null
-cmake --build "$ZARVO_ROOT/build-asan" --parallel "$(nproc)"
+zarvo_install_deps "${ZARVO_PROGRAM_PACKAGES[@]}" "${ZARVO_TEST_PACKAGES[@]}"
+zarvo_configure "$ZARVO_ROOT/build-asan" -DZARVO_SANITIZE=ON -DZARVO_TESTS=ON
+zarvo_build "$ZARVO_ROOT/build-asan"
 cd "$ZARVO_ROOT/build-asan"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
   }
 
   QApplication::setApplicationName(QStringLiteral("Zarvo32"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Norvik Zarvo32"));
   // Desktops match the window to the installed "zarvo32.desktop" entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("zarvo32"));
   zarvo::TZarvoMainForm mainForm;

@@ -128,8 +128,11 @@ std::string UpperCaseAscii(std::string_view text) {
   return out;
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+namespace {
+
+template <class TLine>
+std::vector<TLine> Split(std::string_view text) {
+  std::vector<TLine> lines;
   std::size_t begin = 0;
   while (begin < text.size()) {
     std::size_t end = begin;
@@ -140,5 +143,11 @@ std::vector<std::string> SplitLines(std::string_view text) {
   }
   return lines;
 }
+
+}  // namespace
+
+std::vector<std::string> SplitLines(std::string_view text) { return Split<std::string>(text); }
+
+std::vector<std::string_view> SplitLineViews(std::string_view text) { return Split<std::string_view>(text); }
 
 }  // namespace zarvo

@@ -46,5 +46,7 @@ std::string UpperCaseAscii(std::string_view text);
 // The lines of a text; "\r\n", "\n" and "\r" each end a line, and a break at the very end
 // opens no further, empty line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines as views into the text.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 }  // namespace zarvo

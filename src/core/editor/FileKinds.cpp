@@ -17,6 +17,8 @@ TFileClass FileClassOf(const std::string& fileName) {
   const std::string ext = UpperExtension(fileName);
   if (ext == ".PAS" || ext == ".PPAS" || ext == ".INC") return TFileClass::PascalSource;
   if (ext == ".ASM" || ext == ".LST") return TFileClass::AssemblerOutput;
+  // A new page is written in the IDE's language until it is saved under another name.
+  if (ext.empty() && IsNoName(fileName)) return TFileClass::PascalSource;
   return TFileClass::Other;
 }
 

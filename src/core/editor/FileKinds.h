@@ -12,6 +12,7 @@ enum class TFileClass {
 
 // The extension with its dot, upper-cased ("" when the name has none).
 std::string UpperExtension(const std::string& fileName);
+// A "NONAME" page counts as a source.
 TFileClass FileClassOf(const std::string& fileName);
 
 // "NONAME" pages have never been saved.

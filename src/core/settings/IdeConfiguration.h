@@ -49,7 +49,8 @@ void WriteSearchFormGeometry(TIniEditor& ini, const TSearchFormGeometry& g);
 
 // Panel sizes of the main window.
 inline constexpr int kDefaultSysPage = 230;
-inline constexpr int kDefaultErrorBox = 50;
+// The error list shows six rows of 17 pixels until the user drags it to another height.
+inline constexpr int kDefaultErrorBox = 6 * 17 + 3;
 
 // The left panel is "SysPage" wide, but half the window when the window is narrower.
 int LeftPanelWidth(int sysPage, int windowWidth);

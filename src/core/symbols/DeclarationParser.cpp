@@ -166,9 +166,8 @@ bool Pointer(TReadContext& ctx, TSymbolCursor& c, int32_t index, tTypDesc kind, 
   // every level of types that point at each other.
   r.vSubType = target->vVarType;
   r.vEnumDef = target->vEnumDef;
-  r.vArrDef = target->vArrDef;
   r.vSymbDef = CloneSymbol(arena, target, r.vVarLoc, kind);
-  r.vArrDef.aSymbDef = r.vSymbDef->vArrDef.aSymbDef;
+  r.vArrDef = r.vSymbDef->vArrDef;  // the target's dimensions with the copy's element
   if (r.vSymbDef->vSubDef) r.vSubDef = r.vSymbDef->vSubDef;
   c.pos = clause;  // the clause again, now that the target type is known
   MemoryClause(c, kind, r);
@@ -180,7 +179,7 @@ std::string DimensionText(int32_t first, int32_t count) {
 }
 
 void Dimensions(TSymbolCursor& e, tSymbDef& r) {
-  tArrDef& a = r.vArrDef;
+  tArrDef& a = *r.vArrDef;
   for (int32_t* level : {&a.aLevS1, &a.aLevE1, &a.aLevS2, &a.aLevE2, &a.aLevS3, &a.aLevE3, &a.aLevS4, &a.aLevE4})
     *level = Wrap32(ReadNumber(e));
   a.aString[0] = DimensionText(a.aLevS1, a.aLevE1);
@@ -197,7 +196,8 @@ void Dimensions(TSymbolCursor& e, tSymbDef& r) {
 
 void ArrayElement(TReadContext& ctx, TSymbolCursor& e, tTypDesc kind, tSymbDef& r) {
   const pSymbDef element = ctx.NewSymbol();
-  r.vArrDef.aSymbDef = element;
+  r.vArrDef = ctx.slot.Garbage.NewArrDef();
+  r.vArrDef->aSymbDef = element;
   const TVarType type = KeywordVarType(TypeKeyword(e));
   r.vSubType = type;
   r.vBytes = VarTypeBytes(type);
@@ -251,7 +251,7 @@ void EnumMembers(TReadContext& ctx, TSymbolCursor& m, tSymbDef& r) {
 
 int32_t MemberSize(const tSymbDef& member) {
   switch (member.vVarType) {
-    case dtArray: return member.vArrDef.aBytes;
+    case dtArray: return ArrDefOf(member).aBytes;
     case dtRecord: return member.vSubDef && !member.vSubDef->empty() ? member.vSubDef->front()->vBytes : 0;
     case dtPointer: return 2;
     default: return member.vBytes;
@@ -289,9 +289,9 @@ void RecordMembers(TReadContext& ctx, int32_t& index, tTypDesc kind, tSymbDef& r
 void ElementDetails(TReadContext& ctx, TSymbolCursor& e, tTypDesc kind, tSymbDef& r) {
   if (r.vSubType == dtArray) {
     if (const pSymbDef found = FindType(ctx, Word(e))) {
-      r.vArrDef = found->vArrDef;
-      r.vArrDef.aSymbDef = CloneSymbol(ctx.slot.Garbage, r.vArrDef.aSymbDef, r.vVarLoc, kind);
-      if (r.vArrDef.aSymbDef) r.vBytes = r.vArrDef.aSymbDef->vBytes;
+      r.vArrDef = ctx.slot.Garbage.NewArrDef(ArrDefOf(*found));
+      r.vArrDef->aSymbDef = CloneSymbol(ctx.slot.Garbage, r.vArrDef->aSymbDef, r.vVarLoc, kind);
+      if (r.vArrDef->aSymbDef) r.vBytes = r.vArrDef->aSymbDef->vBytes;
     }
   } else if (IsEnumeration(r.vSubType)) {
     r.vEnumDef = FindEnum(ctx, Word(e));

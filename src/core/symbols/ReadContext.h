@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/symbols/SymbolFileLines.h"
 #include "core/symbols/SymbolLoadHost.h"
 #include "core/symbols/SymbolMessages.h"
 #include "core/symbols/SymbolTables.h"
@@ -31,13 +32,13 @@ struct TReadAborted {};
 
 struct TReadContext {
   TReadContext(TSlotSymbols& tables, TSymbolLoadHost& loadHost, TSymbolMessages& messageSink,
-               const std::vector<std::string>& fileLines, int32_t firstCodeLine)
+               const TSymbolFileLines& fileLines, int32_t firstCodeLine)
       : slot(tables), host(loadHost), messages(messageSink), lines(fileLines), codeStart(firstCodeLine) {}
 
   TSlotSymbols& slot;
   TSymbolLoadHost& host;
   TSymbolMessages& messages;
-  const std::vector<std::string>& lines;
+  const TSymbolFileLines& lines;
   int32_t codeStart;
 
   // The declaration part's state.

@@ -1,5 +1,6 @@
 #include "core/symbols/SymbolArena.h"
 
+#include <algorithm>
 #include <new>
 #include <unordered_map>
 
@@ -14,31 +15,41 @@ T* TSymbolArena::TPool<T, ChunkSize>::New() {
   return &chunks.back()[used++];
 }
 
-void TSymbolArena::Count() {
-  if (FBlocks >= FLimit) throw std::bad_alloc();
+void TSymbolArena::Count(std::size_t bytes) {
+  if (bytes > FLimit - std::min(FLimit, FBytes)) throw std::bad_alloc();
+  FBytes += bytes;
   ++FBlocks;
 }
 
 pSymbDef TSymbolArena::NewSymbol() {
-  Count();
+  Count(sizeof(tSymbDef));
   return FSymbols.New();
 }
 
 pSubDef TSymbolArena::NewSubDef() {
-  Count();
+  Count(sizeof(tSubDef));
   return FSubDefs.New();
 }
 
 pEnumDef TSymbolArena::NewEnumDef() {
-  Count();
+  Count(sizeof(tEnumDef));
   return FEnums.New();
+}
+
+pArrDef TSymbolArena::NewArrDef(const tArrDef& from) {
+  Count(sizeof(tArrDef));
+  pArrDef block = FArrDefs.New();
+  *block = from;
+  return block;
 }
 
 void TSymbolArena::Free() {
   FSymbols = {};
   FSubDefs = {};
   FEnums = {};
+  FArrDefs = {};
   FBlocks = 0;
+  FBytes = 0;
   ClearLimit();
 }
 
@@ -87,7 +98,10 @@ class TCloner {
       pSymbDef copy = FToLink.back();
       FToLink.pop_back();
       copy->vSymbDef = Record(copy->vSymbDef);
-      copy->vArrDef.aSymbDef = Record(copy->vArrDef.aSymbDef);
+      if (copy->vArrDef && copy->vArrDef->aSymbDef) {
+        copy->vArrDef = FArena.NewArrDef(*copy->vArrDef);
+        copy->vArrDef->aSymbDef = Record(copy->vArrDef->aSymbDef);
+      }
       copy->vSubDef = List(copy->vSubDef);
     }
   }
@@ -101,7 +115,9 @@ class TCloner {
   std::vector<pSymbDef> FToLink;
 };
 
-bool HasLinks(const tSymbDef& record) { return record.vSymbDef || record.vArrDef.aSymbDef || record.vSubDef; }
+bool HasLinks(const tSymbDef& record) {
+  return record.vSymbDef || (record.vArrDef && record.vArrDef->aSymbDef) || record.vSubDef;
+}
 
 }  // namespace
 

@@ -21,11 +21,14 @@ class TSymbolArena {
   pSymbDef NewSymbol();
   pSubDef NewSubDef();
   pEnumDef NewEnumDef();
+  pArrDef NewArrDef(const tArrDef& from = {});
 
-  // At most this many blocks from now on; the reader bounds a load by its file's size.
-  void SetLimit(std::size_t blocks) { FLimit = FBlocks + blocks; }
+  // At most this many bytes of blocks from now on; the reader bounds a load by its
+  // file's size.
+  void SetLimit(std::size_t bytes) { FLimit = FBytes + bytes; }
   void ClearLimit() { FLimit = std::numeric_limits<std::size_t>::max(); }
   std::size_t Blocks() const { return FBlocks; }
+  std::size_t Bytes() const { return FBytes; }
 
   // Frees every block at once.
   void Free();
@@ -38,12 +41,14 @@ class TSymbolArena {
     std::size_t used = ChunkSize;  // blocks handed out from the last chunk
     T* New();
   };
-  void Count();
+  void Count(std::size_t bytes);
 
   TPool<tSymbDef, 128> FSymbols;
   TPool<tSubDef, 256> FSubDefs;
   TPool<tEnumDef, 64> FEnums;
+  TPool<tArrDef, 64> FArrDefs;
   std::size_t FBlocks = 0;
+  std::size_t FBytes = 0;
   std::size_t FLimit = std::numeric_limits<std::size_t>::max();
 };
 

@@ -16,16 +16,19 @@ namespace zarvo {
 
 namespace {
 
-// Records a load may allocate: a fixed allowance plus some per byte of the file, so a
-// hostile file cannot take more memory than a proportion of its size. Real files need
-// well below one per byte; a variable of a large record type costs a few per byte.
-constexpr std::size_t kBaseBlocks = 16384;
-constexpr std::size_t kBlocksPerByte = 8;
+// The bytes of records a load may allocate: a fixed allowance plus some per byte of the
+// file, so that no large file, however hostile, costs more than ten bytes of memory per
+// byte with its text and tables. A real file needs about three per byte, a file of
+// nothing but declarations about six. Record types made of record types are copied
+// member by member into every variable and field of them: the allowance lets a small
+// program nest them deeply, and a hostile file soon reaches the limit.
+constexpr std::size_t kBaseBytes = std::size_t{8} << 20;
+constexpr std::size_t kBytesPerFileByte = 7;
 
 class TArenaLimit {
  public:
   TArenaLimit(TSymbolArena& arena, std::size_t fileSize) : FArena(arena) {
-    arena.SetLimit(kBaseBlocks + kBlocksPerByte * fileSize);
+    arena.SetLimit(kBaseBytes + kBytesPerFileByte * fileSize);
   }
   ~TArenaLimit() { FArena.ClearLimit(); }
   TArenaLimit(const TArenaLimit&) = delete;
@@ -69,7 +72,7 @@ void TSymbolFileReader::ReadSymbolBytes(TSlotSymbols& slot, TSymbolLoadHost& hos
   TFlashMap flash;
   TArenaLimit limit(slot.Garbage, bytes.size());
   try {
-    FUnitFileLines = SplitLines(TextOf(std::move(bytes)));
+    FUnitFileLines = TSymbolFileLines(TextOf(std::move(bytes)));
     FCodeStart = ScanUnitFile(FUnitFileLines, flash, messages);
     TReadContext ctx{slot, host, messages, FUnitFileLines, FCodeStart};
     ReadDeclarations(ctx);

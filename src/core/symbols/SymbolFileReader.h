@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/symbols/SymbolFileLines.h"
 #include "core/symbols/SymbolLoadHost.h"
 #include "core/symbols/SymbolTables.h"
 
@@ -25,7 +26,7 @@ class TSymbolFileReader {
   void ReadSymbolBytes(TSlotSymbols& slot, TSymbolLoadHost& host, std::string bytes);
 
   // The lines of the last file read, with the ROM addresses written in.
-  const std::vector<std::string>& UnitFileLines() const { return FUnitFileLines; }
+  const TSymbolFileLines& UnitFileLines() const { return FUnitFileLines; }
   // Index of its ".CODESTART" line; 0 when it has none.
   int32_t CodeStart() const { return FCodeStart; }
 
@@ -34,7 +35,7 @@ class TSymbolFileReader {
   bool IsXMegaProject = false;
 
  private:
-  std::vector<std::string> FUnitFileLines;
+  TSymbolFileLines FUnitFileLines;
   int32_t FCodeStart = 0;
 };
 

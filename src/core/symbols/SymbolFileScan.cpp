@@ -29,11 +29,11 @@ bool EndsSymName(char c) { return c == ' ' || c == '\t' || c == ',' || c == '.' 
 // unit and name can match. Writing an address in only ever removes such names.
 class TRomConstIndex {
  public:
-  TRomConstIndex(const std::vector<std::string>& lines, int32_t codeStart) {
+  TRomConstIndex(const TSymbolFileLines& lines, int32_t codeStart) {
     std::string unit = "SYSTEM";
     const auto last = std::min<std::size_t>(static_cast<std::size_t>(codeStart), lines.size() - 1);
     for (std::size_t i = 0; i <= last; ++i) {
-      const std::string& line = lines[i];
+      const std::string_view line = lines[i];
       if (StartsWithUpper(line, "UNIT")) {
         TSymbolCursor c{line, 4};
         unit = SymWord(c);
@@ -68,21 +68,23 @@ class TRomConstIndex {
   std::unordered_map<std::string, std::vector<int32_t>> FLines;
 };
 
-bool MatchesRomConst(const std::string& line, const std::string& name) {
+bool MatchesRomConst(std::string_view line, const std::string& name) {
   return ContainsUpper(line, kRomMark) && UpperCaseAscii(line).find(" " + name + ", ") != std::string::npos;
 }
 
 // The characters after the first "$" up to the next ";" (or the end) become the address.
-void WriteAddress(std::string& line, int32_t address) {
+std::string WithAddress(std::string_view source, int32_t address) {
+  std::string line(source);
   const std::size_t dollar = line.find('$');
   std::size_t end = line.find(';', dollar + 1);
   if (end == std::string::npos) end = line.size();
   char digits[16];
   std::snprintf(digits, sizeof digits, "%06X", static_cast<unsigned>(address));
   line.replace(dollar + 1, end - dollar - 1, digits);
+  return line;
 }
 
-void PatchRomAddresses(std::vector<std::string>& lines, int32_t codeStart, std::size_t firstSym) {
+void PatchRomAddresses(TSymbolFileLines& lines, int32_t codeStart, std::size_t firstSym) {
   std::unique_ptr<TRomConstIndex> index;  // built at the first SYM record
   for (std::size_t i = firstSym; i < lines.size(); ++i) {
     if (!lines[i].starts_with("SYM")) continue;
@@ -95,7 +97,7 @@ void PatchRomAddresses(std::vector<std::string>& lines, int32_t codeStart, std::
     if (!candidates) continue;
     for (int32_t line : *candidates) {
       if (!MatchesRomConst(lines[line], name)) continue;
-      WriteAddress(lines[line], address);
+      lines.Replace(static_cast<std::size_t>(line), WithAddress(lines[line], address));
       // A unit header that held the address names another unit now.
       if (StartsWithUpper(lines[line], "UNIT") || StartsWithUpper(lines[line], "IMPLEMENT")) index.reset();
       break;
@@ -107,7 +109,7 @@ class TMemoryMapReader {
  public:
   TMemoryMapReader(TFlashMap& flash, TSymbolMessages& messages) : FFlash(flash), FMessages(messages) {}
 
-  void Line(const std::string& line) {
+  void Line(std::string_view line) {
     if (line.starts_with(".SECTION")) {
       Section(line);
     } else if (line.starts_with(".ROMSTART")) {
@@ -128,7 +130,7 @@ class TMemoryMapReader {
   }
 
  private:
-  void Section(const std::string& line) {
+  void Section(std::string_view line) {
     const int32_t start = Argument(line, 2).value;
     const int32_t size = Argument(line, 3).value;
     const tUsedRec entry{start, Sub32(Add32(start, size), 1), size, ""};
@@ -157,10 +159,10 @@ class TMemoryMapReader {
     }
   }
 
-  std::string Comment(const std::string& line, int32_t start) const {
+  std::string Comment(std::string_view line, int32_t start) const {
     if (start < FFlash.RomConst) return "Code";
     if (line.find("ROMC") != std::string::npos) return "ROMconst";
-    if (line.find("CONST") != std::string::npos) return line.size() > 9 ? line.substr(9, 6) : "";
+    if (line.find("CONST") != std::string::npos) return std::string(line.size() > 9 ? line.substr(9, 6) : "");
     return "Constants";
   }
 
@@ -183,11 +185,11 @@ class TMemoryMapReader {
 
 }  // namespace
 
-int32_t ScanUnitFile(std::vector<std::string>& lines, TFlashMap& flash, TSymbolMessages& messages) {
+int32_t ScanUnitFile(TSymbolFileLines& lines, TFlashMap& flash, TSymbolMessages& messages) {
   int32_t codeStart = 0;
   std::size_t firstSym = 0, mapStart = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
+    const std::string_view line = lines[i];
     if (line.starts_with(".CODESTART")) codeStart = static_cast<int32_t>(i);
     if (codeStart <= 0) continue;
     if (firstSym == 0 && line.starts_with("SYM")) firstSym = i;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/symbols/SymbolFileLines.h"
 #include "core/symbols/SymbolMessages.h"
 #include "core/symbols/SymbolTables.h"
 
@@ -22,6 +23,6 @@ struct TFlashMap {
 
 // The index of the ".CODESTART" line (0: none). The declaration lines of ROM constants
 // named by SYM records get their addresses written in; the memory map fills flash.
-int32_t ScanUnitFile(std::vector<std::string>& lines, TFlashMap& flash, TSymbolMessages& messages);
+int32_t ScanUnitFile(TSymbolFileLines& lines, TFlashMap& flash, TSymbolMessages& messages);
 
 }  // namespace zarvo

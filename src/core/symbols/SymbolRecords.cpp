@@ -84,4 +84,9 @@ std::string_view VarModeName(TVarMode mode) {
   return mode < kVarModeNames.size() ? kVarModeNames[mode] : std::string_view();
 }
 
+const tArrDef& ArrDefOf(const tSymbDef& record) {
+  static const tArrDef none;
+  return record.vArrDef ? *record.vArrDef : none;
+}
+
 }  // namespace zarvo

@@ -116,6 +116,9 @@ using tSubDef = std::vector<pSymbDef>;
 using pSubDef = tSubDef*;
 inline constexpr int kMaxSubDefEntries = 129;
 
+// An array's dimensions and element. Only arrays, and pipes and pointers of arrays, have
+// one: it lives in the arena beside the records, so the many records without dimensions
+// stay small.
 struct tArrDef {
   std::array<std::string, 4> aString;  // "[first..last]" per present dimension
   pEnumDef aEnum = nullptr;
@@ -126,34 +129,39 @@ struct tArrDef {
   int32_t aLevS1 = 0, aLevE1 = 0, aLevS2 = 0, aLevE2 = 0;
   int32_t aLevS3 = 0, aLevE3 = 0, aLevS4 = 0, aLevE4 = 0;
 };
+using pArrDef = tArrDef*;
 
+// A symbol file holds millions of these: fields are ordered so that none pads.
 struct tSymbDef {
   std::string vName;
   std::string vDecl;  // a routine's declaration text
-  TVarType vVarType = dtNone;
-  TVarType vSubType = dtNone;  // pointer target; element of an array, pipe or file
-  TVarLoc vVarLoc = lcNone;
   std::string vUnit;
-  tTypDesc vTypDesc = tdType;
-  TVarMode vVarMode = mtHex;
-  int64_t vAdr = 0;  // address, immediate value, or a routine's word address
-  int32_t vBytes = 0;
-  int32_t vPipeCnt = 0;
-  int64_t vValue = 0;   // a routine's word address
-  std::string vString;  // routine named by a constant pointer to a routine
-  bool vWatch = false;
+  std::string vString;          // routine named by a constant pointer to a routine
+  int64_t vAdr = 0;             // address, immediate value, or a routine's word address
+  int64_t vValue = 0;           // a routine's word address
   pSymbDef vSymbDef = nullptr;  // a pointer's target type, copied
   pSymbDef vPtrRef = nullptr;   // set by the symbol trees
-  tArrDef vArrDef;
+  pArrDef vArrDef = nullptr;    // shared by copies; replaced, never changed, once set
   pSubDef vSubDef = nullptr;
   pEnumDef vEnumDef = nullptr;
   void* vTree = nullptr;  // the symbol tree showing the identifier, and its node: the
   void* vNode = nullptr;  // trees own their meaning
+  int32_t vBytes = 0;
+  int32_t vPipeCnt = 0;
   int32_t vLine = 0;
   int32_t vFileNum = 0;
+  TVarType vVarType = dtNone;
+  TVarType vSubType = dtNone;  // pointer target; element of an array, pipe or file
+  TVarLoc vVarLoc = lcNone;
+  tTypDesc vTypDesc = tdType;
+  TVarMode vVarMode = mtHex;
+  bool vWatch = false;
   bool vExported = false;
   bool vRemoved = false;
 };
+
+// The record's array description, or an empty one (no dimension, no element).
+const tArrDef& ArrDefOf(const tSymbDef& record);
 
 // The type keyword of the symbol file (exact, upper case); dtNone for any other word.
 TVarType KeywordVarType(std::string_view word);

@@ -1,18 +1,23 @@
 // zarvofmt: the IDE's beautifier on the command line.
 //
-//   zarvofmt [--settings FILE] [--include yes|no] [-i] [FILE ...]
+//   zarvofmt [--settings FILE] [--include yes|no] [-i | --check | --diff] [FILE ...]
 //
 // Formats each FILE, or standard input without one, and writes the result to standard
-// output, or back into the file with -i. Exit status: 0 formatted, 1 some text could not
-// be formatted (a file is then left untouched), 2 wrong usage.
+// output, or back into the file with -i. --check only names the texts formatting would
+// change, --diff shows how. Exit status: 0 formatted (with --check or --diff: nothing
+// would change), 1 some text could not be formatted (a file is then left untouched,
+// standard input comes out as it went in) or, with --check or --diff, would change,
+// 2 wrong usage.
 #include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "UnifiedDiff.h"
 #include "core/beautifier/CodeFormatterEngine.h"
 #include "core/beautifier/CodeFormatterSettings.h"
 #include "core/common/AtomicFile.h"
@@ -25,16 +30,26 @@ using namespace zarvo;
 
 constexpr int kFormatted = 0, kNotFormatted = 1, kUsageError = 2;
 constexpr std::string_view kUsage =
-    "usage: zarvofmt [--settings FILE] [--include yes|no] [-i] [FILE ...]\n"
+    "usage: zarvofmt [--settings FILE] [--include yes|no] [-i | --check | --diff] [FILE ...]\n"
     "  --settings FILE   beautifier settings (default: Beauti.ini in the program folder)\n"
     "  --include yes|no  format a text without program or unit header as an include file\n"
     "                    (default: no)\n"
-    "  -i                write each FILE in place instead of to standard output\n";
+    "  -i                write each FILE in place instead of to standard output\n"
+    "  --check           change nothing; name each FILE formatting would change\n"
+    "                    (\"standard input\" for standard input)\n"
+    "  --diff            change nothing; show what formatting would change as a unified diff\n"
+    "Without FILE, or with FILE -, standard input is read; text that cannot be formatted\n"
+    "then comes out unchanged.\n"
+    "Exit status: 0 formatted, or with --check and --diff nothing to change; 1 a text could\n"
+    "not be formatted, or with --check and --diff would change; 2 wrong usage.\n";
+
+// What becomes of each formatted text.
+enum class TMode { Print, InPlace, Check, Diff };
 
 struct TOptions {
   std::optional<std::string> settingsFile;
   bool include = false;
-  bool inPlace = false;
+  std::optional<TMode> mode;  // Print when none was asked for
   std::vector<std::string> files;
 };
 
@@ -65,8 +80,10 @@ std::optional<TOptions> ParseArguments(const std::vector<std::string_view>& args
       options.files.emplace_back(arg);
     } else if (arg == "--") {
       onlyFiles = true;
-    } else if (arg == "-i") {
-      options.inPlace = true;
+    } else if (arg == "-i" || arg == "--check" || arg == "--diff") {
+      const TMode mode = arg == "-i" ? TMode::InPlace : arg == "--check" ? TMode::Check : TMode::Diff;
+      if (options.mode && *options.mode != mode) return Refuse("-i, --check and --diff exclude each other");
+      options.mode = mode;
     } else if (named("--settings")) {
       const auto file = value();
       if (!file || file->empty()) return Refuse("--settings needs a file");
@@ -79,7 +96,7 @@ std::optional<TOptions> ParseArguments(const std::vector<std::string_view>& args
       return Refuse("unknown option " + std::string(arg));
     }
   }
-  if (options.inPlace && options.files.empty()) return Refuse("-i needs at least one file");
+  if (options.mode == TMode::InPlace && options.files.empty()) return Refuse("-i needs at least one file");
   return options;
 }
 
@@ -120,6 +137,17 @@ class TFormatter {
   std::string FName;
 };
 
+void Print(std::string_view bytes) { std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); }
+
+// A file's bytes as a diff shows them: UTF-16 as UTF-8 text, every other encoding as it is,
+// so that the diff applies to the file.
+std::string ShownText(const std::string& bytes) {
+  std::optional<TDecodedText> decoded = DecodeText(bytes);
+  const bool wide = decoded && (decoded->format.encoding == TTextEncoding::Utf16LE ||
+                                decoded->format.encoding == TTextEncoding::Utf16BE);
+  return wide ? std::move(decoded->text) : bytes;
+}
+
 int Run(const TOptions& options) {
   TCodeFormatterSettings settings;
   const std::string settingsFile = options.settingsFile.value_or(DefaultBeautifierSettingsFile());
@@ -130,6 +158,7 @@ int Run(const TOptions& options) {
   TCodeFormatterConfigHandler::ImportFromFile(settingsFile, settings);
   TFormatter formatter(settings, options.include);
 
+  const TMode mode = options.mode.value_or(TMode::Print);
   int status = kFormatted;
   const std::vector<std::string> files = options.files.empty() ? std::vector<std::string>{"-"} : options.files;
   for (const std::string& file : files) {
@@ -147,11 +176,22 @@ int Run(const TOptions& options) {
       continue;
     }
     const std::optional<std::string> formatted = formatter.Format(name, *bytes);
+    const bool toStandardOutput = mode == TMode::Print || (mode == TMode::InPlace && standardInput);
     if (!formatted) {
       status = kNotFormatted;
-    } else if (!options.inPlace || standardInput) {
-      std::cout.write(formatted->data(), static_cast<std::streamsize>(formatted->size()));
-    } else if (*formatted != *bytes && !WriteFileAtomically(file, *formatted)) {
+      // A filter must not swallow the text: an editor would replace its buffer with nothing.
+      if (toStandardOutput && standardInput) Print(*bytes);
+    } else if (toStandardOutput) {
+      Print(*formatted);
+    } else if (*formatted == *bytes) {
+      continue;
+    } else if (mode == TMode::Check) {
+      std::cout << name << '\n';
+      status = kNotFormatted;
+    } else if (mode == TMode::Diff) {
+      Print(UnifiedDiff(ShownText(*bytes), ShownText(*formatted), "a/" + name, "b/" + name));
+      status = kNotFormatted;
+    } else if (!WriteFileAtomically(file, *formatted)) {
       Complain(name, "cannot be written");
       status = kNotFormatted;
     }

@@ -18,6 +18,7 @@
 #include "ui/projects/ProjectAdmin.h"
 #include "ui/projects/ProjectSlots.h"
 #include "ui/shared/QtText.h"
+#include "ui/shared/ScreenFit.h"
 #include "ui/shared/ZarvoApplication.h"
 
 namespace zarvo {
@@ -71,12 +72,15 @@ void TZarvoMainForm::ReadIdeSettings() {
 
 void TZarvoMainForm::RestoreWindowPlacement() {
   TWindowPlacement placement;
-  if (!ReadWindowPlacement(FConfig.MainIni, placement)) return;
+  if (!ReadWindowPlacement(FConfig.MainIni, placement)) {
+    resize(FitOnScreen(geometry()).size());  // the designed size, on a small or scaled screen too
+    return;
+  }
   if (placement.state == TWindowState::Maximized) {
     setWindowState(Qt::WindowMaximized);
     return;
   }
-  setGeometry(placement.left, placement.top, placement.width, placement.height);
+  setGeometry(FitOnScreen(QRect(placement.left, placement.top, placement.width, placement.height)));
   if (placement.state == TWindowState::Minimized) setWindowState(Qt::WindowMinimized);
   Splitter->setSizes({LeftPanelWidth(FConfig.SysPageWidth, width()), std::max(0, width() - FConfig.SysPageWidth)});
 }

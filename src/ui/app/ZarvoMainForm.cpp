@@ -22,6 +22,7 @@
 #include "ui/pages/EditorPages.h"
 #include "ui/projects/ProjectSlots.h"
 #include "ui/shared/MessageDlg.h"
+#include "ui/shared/ScreenFit.h"
 #include "ui/shared/ShortcutText.h"
 #include "ui/shared/ThAppComm.h"
 #include "ui/shared/ZarvoApplication.h"
@@ -41,6 +42,7 @@ TZarvoMainForm::TZarvoMainForm(QWidget* parent) : QMainWindow(parent) {
 
   first = true;
   AppComm = new TThAppComm(this);
+  new TDialogScreenFit(this);
   // First activation: whichever comes first, the window's activation or the first turn of
   // the event loop after the show handler (a desktop without a window manager never
   // activates the window).
@@ -106,6 +108,7 @@ void TZarvoMainForm::WireFeatures() {
     ToolBar1->setEnabled(!running);
     ToolBar2->setEnabled(!running);
   });
+  connect(FRunner, &TToolRunner::RunEnded, Panels[9], &QLabel::setText);
   connect(Popup, &QMenu::aboutToShow, FPages, &TEditorPages::EnableTabPopup);
   FCommands->Bind(CommandId::SystemAdmin1, [this] { SystemAdminClick(); });
   FCommands->Bind(CommandId::Exit1, [this] { close(); });
@@ -125,6 +128,8 @@ void TZarvoMainForm::showEvent(QShowEvent* event) {
 }
 
 bool TZarvoMainForm::event(QEvent* event) {
+  // Long hints have no place of their own: the status line keeps its panels.
+  if (event->type() == QEvent::StatusTip) return true;
   if (event->type() == QEvent::WindowActivate && first && !FConfig.isLoading) FirstActivation();
   return QMainWindow::event(event);
 }

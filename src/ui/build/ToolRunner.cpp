@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
@@ -37,6 +38,17 @@ bool TToolRunner::CheckForTools(const QString& Tool, const std::string& ToolFN) 
   return false;
 }
 
+QString RunSummary(const QString& name, const TToolRun& run, int messages, qint64 milliseconds) {
+  QString outcome;
+  if (run.Built())
+    outcome = QStringLiteral("no errors");
+  else if (run.stopped || run.messagesLeft)
+    outcome = messages == 1 ? QStringLiteral("1 message") : QStringLiteral("%1 messages").arg(messages);
+  else
+    outcome = QStringLiteral("not finished");
+  return QStringLiteral("%1: %2 (%3 s)").arg(name, outcome, QString::number(double(milliseconds) / 1000.0, 'f', 1));
+}
+
 TToolRun TToolRunner::Run(TTools ToolNum, const QString& Name, bool check, bool syntaxCheck) {
   FCompiling = true;
   emit RunningChanged(true);
@@ -50,6 +62,11 @@ TToolRun TToolRunner::Run(TTools ToolNum, const QString& Name, bool check, bool 
   const ToolRec& owner = ToolOf(FWork.Toolchain.Control.Tools, ToolNum);
   TToolRun run;
   run.allStepsRan = true;
+  QElapsedTimer clock;
+  clock.start();
+  const auto report = qScopeGuard([&] {
+    if (check) emit RunEnded(RunSummary(Name, run, FWork.Slots.Slot().Messages.LastMessage() + 1, clock.elapsed()));
+  });
   for (const TChainStep& step : SplitChain(ToolNum, FWork.Toolchain.Control.Tools)) {
     if (step.badReference) MessageDlgC(Q(ChainErrorText(owner.name)), TMsgDlgType::Error, QMessageBox::Ok);
     const TSplitCommand command = ExpandStep(step, FPages.MacroValues());

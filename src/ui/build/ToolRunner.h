@@ -26,6 +26,10 @@ struct TToolRun {
   bool Built() const { return Clean() && !messagesLeft; }
 };
 
+// The status line's words for a checked run: "Make: no errors (1.2 s)", "Make: 2 messages
+// (0.4 s)", "Make: not finished (0.1 s)".
+QString RunSummary(const QString& name, const TToolRun& run, int messages, qint64 milliseconds);
+
 class TToolRunner : public QObject {
   Q_OBJECT
 
@@ -54,6 +58,9 @@ class TToolRunner : public QObject {
  signals:
   // A chain starts or ends: while it runs the toolbars take no clicks.
   void RunningChanged(bool running);
+  // A checked chain ended: how, in a few words for the status line ("Make: no errors
+  // (1.2 s)").
+  void RunEnded(const QString& summary);
 
  private:
   enum class TStepEnd { Ran, NotRun, Stopped };

@@ -38,6 +38,10 @@ TMessages::TMessages(const TWorkspace& work, QSplitter* splitterV, IEditorPages&
           [this](int row) { RunGuarded(FWork.Window, [this, row] { GetNextError(row); }); });
   errorLayout->addWidget(ErrorBox);
   ErrorPanel->hide();
+  // The height the user drags the list to is the one it opens with next time.
+  connect(splitterV, &QSplitter::splitterMoved, this, [this] {
+    if (ErrorPanel->isVisible() && ErrorPanel->height() > 0) FWork.Config.ErrorBoxHeight = ErrorPanel->height();
+  });
 
   ErrorCount = new QLabel(QStringLiteral("Errors: 0"), work.Window);
   ErrorCount->setObjectName(QStringLiteral("ErrorCount"));
@@ -58,7 +62,8 @@ bool TMessages::ErrorShown() const { return ErrorPanel->isVisible(); }
 void TMessages::ShowError() {
   if (ErrorPanel->isVisible()) return;
   ErrorPanel->show();
-  FSplitterV->setSizes({std::max(0, FSplitterV->height() - ErrorPanel->height()), ErrorPanel->height()});
+  const int height = std::min(FWork.Config.ErrorBoxHeight, FSplitterV->height() / 2);
+  FSplitterV->setSizes({std::max(0, FSplitterV->height() - height), height});
 }
 
 void TMessages::HideError() {
@@ -117,7 +122,6 @@ bool TMessages::AcceptMessage(const TCompilerMessage& message, bool JumpTo) {
   }
   const std::string row = ListRowText(message);
   ErrorBox->AddRow(Q(row));
-  ErrorPanel->setFixedHeight(ErrorBox->count() * TPickBox::kRowHeight + 1 + ErrorBox->frameWidth() * 2);
   list.Record(place, S(file), message.Line, message.Column, row);
   UpdateErrorCount();
   ShowError();
@@ -155,7 +159,7 @@ bool TMessages::CheckForErrors(const QString& cmdParam, bool JumpTo) {
   if (JumpTo && FWork.Config.Options.MsgBeep) QApplication::beep();
   List().Finish(true);
   GetNextError(0);
-  FPages.SetMainCaption(FWork.Slots.ProjName(), FPages.CurEditor() ? FPages.CurEditor()->FileName() : QString());
+  FPages.ShowMainCaption();
   FWork.Window->activateWindow();
   const TMessageList& list = List();
   const TCheckReport report = CheckReport(cmdParam.toStdString(), list.LastMessage(), list.Warnings(),
@@ -189,7 +193,7 @@ bool TMessages::CheckForUnused(bool JumpTo) {
   if (ErrorBox->count() == 0) return false;
   List().Finish(false);
   GetNextError(0);
-  FPages.SetMainCaption(FWork.Slots.ProjName(), FPages.CurEditor() ? FPages.CurEditor()->FileName() : QString());
+  FPages.ShowMainCaption();
   FWork.Window->activateWindow();
   return true;
 }

@@ -36,6 +36,40 @@ QString TabCaption(const QString& fileName) {
   return UpperExtension(fileName.toStdString()) == ".PAS" ? QFileInfo(name).completeBaseName() : name;
 }
 
+// The tab of an editor's page, and the page control holding it.
+std::pair<QTabWidget*, int> TabOf(const TSyntMemo* editor) {
+  QWidget* sheet = editor->TabSheet();
+  for (QWidget* parent = sheet ? sheet->parentWidget() : nullptr; parent; parent = parent->parentWidget())
+    if (auto* pages = qobject_cast<QTabWidget*>(parent)) return {pages, pages->indexOf(sheet)};
+  return {nullptr, -1};
+}
+
+// A tab shows its page's caption, and a "*" after it while the page has unsaved changes;
+// the caption itself is kept as the tab's data.
+void ShowTabCaption(const TSyntMemo* editor) {
+  const auto [pages, index] = TabOf(editor);
+  if (!pages || index < 0) return;
+  const QString caption = pages->tabBar()->tabData(index).toString();
+  pages->setTabText(index, editor->isModified() ? caption + QLatin1Char('*') : caption);
+}
+
+// The chooser's filter for saving a page: its own kind of file.
+QString SaveFilterOf(const TSyntMemo* editor) {
+  switch (editor->FileClass()) {
+    case TFileClass::PascalSource: return kSourceFilter;
+    case TFileClass::AssemblerOutput: return kOutputFilter;
+    case TFileClass::Other: break;
+  }
+  return UpperExtension(editor->FileName().toStdString()) == ".TXT" ? kTextFilter : kAllFilter;
+}
+
+void SetTabCaption(const TSyntMemo* editor, const QString& caption) {
+  const auto [pages, index] = TabOf(editor);
+  if (!pages || index < 0) return;
+  pages->tabBar()->setTabData(index, caption);
+  ShowTabCaption(editor);
+}
+
 }  // namespace
 
 TEditorPages::TEditorPages(const TWorkspace& work, QMenu* editPopup, const std::array<QLabel*, 10>& panels)
@@ -101,6 +135,7 @@ TSyntMemo* TEditorPages::CreateEditorPage(const QString& FName, bool isNew, int 
   };
   connect(editor, &TSyntMemo::CaretOrTextChanged, this, follow);
   connect(editor, &QsciScintilla::modificationChanged, this, follow);
+  connect(editor, &QsciScintilla::modificationChanged, this, [editor] { ShowTabCaption(editor); });
   connect(editor, &QsciScintilla::selectionChanged, this, follow);
   connect(editor, &TSyntMemo::HelpRequested, this, [this](const QString&) { emit HelpRequested(); });
   connect(editor, &TSyntMemo::WindowCommand, this, [this](int command) { emit EditorCommand(command); });
@@ -113,9 +148,7 @@ TSyntMemo* TEditorPages::CreateEditorPage(const QString& FName, bool isNew, int 
   });
   FEditorList.push_back(editor);
 
-  if (TZarvoLexer* lexer = LexerForFile(editor->FileClass(), FWork.Config.LexerLibrary, FWork.Config.Options, editor))
-    editor->setLexer(lexer);
-  if (editor->FileClass() == TFileClass::PascalSource) ApplyKeyBindings(*editor, FWork.Config.LexerLibrary);
+  ApplyFileClass(editor);
   editor->setTabWidth(FWork.Config.Options.TabSize);
   editor->setIndentationsUseTabs(false);
   editor->setTabIndents(FWork.Config.Options.SmartTabs);
@@ -140,6 +173,7 @@ TSyntMemo* TEditorPages::CreateEditorPage(const QString& FName, bool isNew, int 
   editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
 
   const int index = pages->addTab(sheet, TabCaption(FName));
+  pages->tabBar()->setTabData(index, TabCaption(FName));
   pages->setTabToolTip(index, FName);
   pages->setCurrentIndex(index);
   editor->setCursorPosition(std::max(0, line - 1), 0);
@@ -153,6 +187,13 @@ void TEditorPages::FreeEditorPage(TSyntMemo* editor) {
   QWidget* sheet = editor->TabSheet();
   SetCurEditor(nullptr);
   delete sheet;
+}
+
+void TEditorPages::ApplyFileClass(TSyntMemo* editor) {
+  QsciLexer* old = editor->lexer();
+  editor->setLexer(LexerForFile(editor->FileClass(), FWork.Config.LexerLibrary, FWork.Config.Options, editor));
+  delete old;
+  if (editor->FileClass() == TFileClass::PascalSource) ApplyKeyBindings(*editor, FWork.Config.LexerLibrary);
 }
 
 void TEditorPages::ApplyEditorLook(TSyntMemo* editor) {
@@ -242,6 +283,12 @@ void TEditorPages::SetMainCaption(const QString& projectName, const QString& tex
     FWork.Window->setWindowTitle(QStringLiteral("Norvik Zarvo32  [%1]").arg(projectName));
 }
 
+void TEditorPages::ShowMainCaption() {
+  const QTabWidget* tabs = FWork.Slots.EditorsPageCtrl();
+  SetMainCaption(FWork.Slots.ProjName(),
+                 tabs->count() > 0 ? tabs->tabBar()->tabData(tabs->currentIndex()).toString() : QString());
+}
+
 void TEditorPages::PageControlChange() {
   TSyntMemo* editor = GetEditor(FWork.Slots.EditorsPageCtrl()->currentIndex());
   SetCurEditor(editor);
@@ -266,7 +313,7 @@ void TEditorPages::OpenClick() {
   const QStringList files = ChooseOpenFiles(FWork.Window, QStringLiteral("Open File"), FWork.Slots.ProjPath(),
                                             kFileFilters, kSourceFilter, true);
   for (const QString& file : files) OpenAFile(file, false, FWork.Slots.Slot().ReadOnly);
-  if (CurEditor()) SetMainCaption(FWork.Slots.ProjName(), CurEditor()->FileName());
+  if (CurEditor()) ShowMainCaption();
   UpdateButtons();
   QDir::setCurrent(FWork.Slots.ProjPath());
 }
@@ -305,7 +352,7 @@ bool TEditorPages::SaveEditorAs(TSyntMemo* editor) {
   const QString old = editor->FileName();
   const bool noName = IsNoName(old.toStdString());
   const QString chosen = ChooseSaveFile(FWork.Window, QStringLiteral("Save %1 As").arg(NameOnly(old)),
-                                        noName ? FWork.Slots.ProjPath() : old, kFileFilters);
+                                        noName ? FWork.Slots.ProjPath() : old, kFileFilters, SaveFilterOf(editor));
   if (chosen.isEmpty() || !KeepableFileName(chosen)) return false;
   if (IsReadOnlyOnDisk(chosen.toStdString())) {
     ReadOnlyFileError(chosen);
@@ -319,14 +366,19 @@ bool TEditorPages::SaveEditorAs(TSyntMemo* editor) {
   const int index = FWork.Slots.EditorsPageCtrl()->indexOf(const_cast<QWidget*>(sheet));
   const bool inProject =
       QFileInfo(chosen).absolutePath().compare(QDir(FWork.Slots.ProjPath()).absolutePath(), Qt::CaseInsensitive) == 0;
-  FWork.Slots.EditorsPageCtrl()->setTabText(
-      index,
-      inProject ? TabCaption(chosen) : TabCaption(QString::fromStdString(ShortenPath(chosen.toStdString(), 40))));
   FWork.Slots.EditorsPageCtrl()->setTabToolTip(index, chosen);
   editor->setModified(false);
+  SetTabCaption(editor, inProject ? TabCaption(chosen)
+                                  : TabCaption(QString::fromStdString(ShortenPath(chosen.toStdString(), 40))));
+  const TFileClass before = editor->FileClass();
   editor->SetFileName(chosen);
+  if (editor->FileClass() != before) {
+    // The new name's kind of file decides the highlighting at once.
+    ApplyFileClass(editor);
+    ApplyEditorLook(editor);
+  }
   if (noName && !IsNoName(chosen.toStdString())) FNoNameSet.Release(TNoNameSet::NumberOf(old.toStdString()));
-  SetMainCaption(FWork.Slots.ProjName(), chosen);
+  ShowMainCaption();
   UpdateButtons();
   RefreshFiles(true);
   QDir::setCurrent(FWork.Slots.ProjPath());
@@ -431,7 +483,7 @@ void TEditorPages::CloseFileClick() {
   editor->ClearAll();
   FreeEditorPage(editor);
   FWork.Slots.closing = false;
-  SetMainCaption(FWork.Slots.ProjName(), QString());
+  ShowMainCaption();
   if (FWork.Slots.EditorsPageCtrl()->count() > 0 && HaveEditor()) CurEditor()->setFocus();
   UpdateButtons();
 }

@@ -37,12 +37,15 @@ class TEditorPages : public QObject, public IEditorPages {
   void UpdateStatusLine() override;
   void PageControlChange() override;
   void SetMainCaption(const QString& projectName, const QString& text) override;
+  void ShowMainCaption() override;
   void DropAllPages() override;
 
   void SetCurEditor(TSyntMemo* editor);
   TSyntMemo* CreateEditorPage(const QString& FName, bool isNew, int line, bool ReadOnly);
   void FreeEditorPage(TSyntMemo* editor);
   void ApplyEditorLook(TSyntMemo* editor);
+  // Highlighting and key bindings for the kind of file the page holds.
+  void ApplyFileClass(TSyntMemo* editor);
   bool IsReadOnlyFile(const QString& fileName);
   // A name a page can carry into its project and back; else says why not.
   bool KeepableFileName(const QString& fileName);

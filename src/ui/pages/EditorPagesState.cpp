@@ -54,7 +54,7 @@ void TEditorPages::RefreshFiles(bool autoReload) {
     }
   }
   FWork.Slots.CurrentSlot = current;
-  SetMainCaption(FWork.Slots.ProjName(), CurEditor() ? CurEditor()->FileName() : QString());
+  ShowMainCaption();
 }
 
 void TEditorPages::UpdateButtons() {

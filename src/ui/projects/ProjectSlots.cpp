@@ -153,10 +153,7 @@ void TProjectSlots::LoadProject(const QString& name, QChar page, bool sample) {
     }
     slot.IsOpen = true;
     FPages.HaveEditor();
-    FPages.SetMainCaption(name,
-                          FWork.Slots.EditorsPageCtrl()->count() > 0
-                              ? FWork.Slots.EditorsPageCtrl()->tabText(FWork.Slots.EditorsPageCtrl()->currentIndex())
-                              : QString());
+    FPages.ShowMainCaption();
     FPages.UpdateButtons();
   }
   FProjPageControl->tabBar()->setTabTextColor(FWork.Slots.CurrentSlot, slot.ReadOnly ? kMaroon : QColor(Qt::black));

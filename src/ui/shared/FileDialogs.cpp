@@ -1,7 +1,9 @@
 #include "ui/shared/FileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QRegularExpression>
 
 namespace zarvo {
 namespace {
@@ -24,9 +26,20 @@ QStringList ChooseOpenFiles(QWidget* parent, const QString& title, const QString
   return file.isEmpty() ? QStringList() : QStringList{file};
 }
 
-QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& preset, const QString& filters) {
-  if (Answers().saveFile) return Answers().saveFile(title, preset);
-  return QFileDialog::getSaveFileName(parent, title, preset, filters, nullptr, QFileDialog::DontConfirmOverwrite);
+QString WithFilterSuffix(const QString& fileName, const QString& filter) {
+  static const QRegularExpression firstExtension(QStringLiteral("\\*\\.([^ )*?]+)"));
+  const QRegularExpressionMatch match = firstExtension.match(filter);
+  if (fileName.isEmpty() || !match.hasMatch() || !QFileInfo(fileName).suffix().isEmpty()) return fileName;
+  return fileName + QLatin1Char('.') + match.captured(1);
+}
+
+QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& preset, const QString& filters,
+                       const QString& preferredFilter) {
+  QString selected = preferredFilter;
+  const QString file = Answers().saveFile ? Answers().saveFile(title, preset)
+                                          : QFileDialog::getSaveFileName(parent, title, preset, filters, &selected,
+                                                                         QFileDialog::DontConfirmOverwrite);
+  return WithFilterSuffix(file, selected);
 }
 
 std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt, const QString& preset) {

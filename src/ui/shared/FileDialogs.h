@@ -13,8 +13,13 @@ namespace zarvo {
 // Files to open ("multiple" allows several); empty when cancelled.
 QStringList ChooseOpenFiles(QWidget* parent, const QString& title, const QString& folder, const QString& filters,
                             const QString& preferredFilter, bool multiple);
-// The file to write; empty when cancelled. An existing file is not questioned.
-QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& preset, const QString& filters);
+// The file to write; empty when cancelled. An existing file is not questioned. The chooser
+// starts with the preferred filter; a name typed without extension gets the first
+// extension of the filter chosen ("Source files (*.pas *.inc)": ".pas").
+QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& preset, const QString& filters,
+                       const QString& preferredFilter = {});
+// The name with the filter's first extension when it has none of its own.
+QString WithFilterSuffix(const QString& fileName, const QString& filter);
 // A line of text; nothing when cancelled.
 std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt, const QString& preset);
 

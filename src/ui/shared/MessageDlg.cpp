@@ -30,7 +30,7 @@ QString TitleOf(TMsgDlgType type) {
     case TMsgDlgType::Confirmation: return QStringLiteral("Confirm");
     case TMsgDlgType::Custom: break;
   }
-  return QApplication::applicationDisplayName();
+  return QStringLiteral("Norvik Zarvo32");
 }
 
 }  // namespace

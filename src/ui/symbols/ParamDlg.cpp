@@ -74,7 +74,7 @@ bool DeclarationLines(const tSymbDef& record, QStringList& lines) {
       heading();
       lines << Q(record.vName);
       QString dimensions;
-      for (const std::string& text : record.vArrDef.aString) dimensions += Q(text);
+      for (const std::string& text : ArrDefOf(record).aString) dimensions += Q(text);
       lines << QStringLiteral("   array") + dimensions + QStringLiteral(" of ") + TypeName(record.vSubType);
       return true;
     }

@@ -46,7 +46,7 @@ int64_t MemberSize(const tSymbDef& member) {
   switch (member.vVarType) {
     case dtPointer: return 2;
     case dtArray:
-    case dtPipe: return member.vArrDef.aBytes;
+    case dtPipe: return ArrDefOf(member).aBytes;
     default: return member.vBytes;
   }
 }
@@ -103,7 +103,7 @@ void AddTargetSetValue(TSymbolTreeModel& tree, TTreeNode* node, tSymbDef& target
 }
 
 void AddDimensions(TSymbolTreeModel& tree, TTreeNode* node, tSymbDef& r) {
-  const tArrDef& a = r.vArrDef;
+  const tArrDef& a = ArrDefOf(r);
   if (r.vVarType == dtPointer) r.vPtrRef = &r;
   tNodeData d = IdentifierData();
   d.ndSymbDef = &r;
@@ -150,7 +150,7 @@ void AddMembers(TSymbolTreeModel& tree, TTreeNode* node, tSymbDef& r) {
 // The elements follow the pipe's five bytes of administration.
 void AddPipeElements(TSymbolTreeModel& tree, TTreeNode* node, tSymbDef& pipe) {
   const int count = std::clamp(pipe.vPipeCnt, 0, kMaxPipeElements);
-  const int64_t size = pipe.vSubType == dtArray ? pipe.vArrDef.aBytes : pipe.vBytes;
+  const int64_t size = pipe.vSubType == dtArray ? ArrDefOf(pipe).aBytes : pipe.vBytes;
   int64_t address = AddWrapped(pipe.vAdr, 5);
   for (int i = 0; i < count; ++i) {
     const pSymbDef element = CopyOf(tree, pipe);
@@ -233,7 +233,7 @@ bool HasChildNodes(const TTreeNode& node) {
     case TNodeKind::Symbol:
       switch (r->vVarType) {
         case dtPointer: return r->vPtrRef != nullptr;
-        case dtArray: return r->vArrDef.aLevE1 > 0;
+        case dtArray: return ArrDefOf(*r).aLevE1 > 0;
         case dtBitSet8:
         case dtBitSet16: return true;
         case dtRecord: return HasMembers(*r);
@@ -242,7 +242,7 @@ bool HasChildNodes(const TTreeNode& node) {
       }
     case TNodeKind::PointerTarget: return IsBitSet(r->vSubType);
     case TNodeKind::PipeElement:
-      return (r->vVarType == dtRecord && HasMembers(*r)) || (r->vVarType == dtArray && r->vArrDef.aLevE1 > 0);
+      return (r->vVarType == dtRecord && HasMembers(*r)) || (r->vVarType == dtArray && ArrDefOf(*r).aLevE1 > 0);
     default: return false;
   }
 }

@@ -38,6 +38,8 @@ class IEditorPages {
   // The active tab changed: caption, Unit tree and commands follow.
   virtual void PageControlChange() = 0;
   virtual void SetMainCaption(const QString& projectName, const QString& text) = 0;
+  // The caption for the current slot and the caption of its active tab.
+  virtual void ShowMainCaption() = 0;
   // Every page of the current slot closed without saving; nothing is asked.
   virtual void DropAllPages() = 0;
 };

@@ -60,6 +60,8 @@ TEST(FileKinds, ClassesAndNoNameNumbers) {
   EXPECT_EQ(FileClassOf("defs.inc"), TFileClass::PascalSource);
   EXPECT_EQ(FileClassOf("out.lst"), TFileClass::AssemblerOutput);
   EXPECT_EQ(FileClassOf("dir.asm/readme"), TFileClass::Other);
+  EXPECT_EQ(FileClassOf("NONAME3"), TFileClass::PascalSource);
+  EXPECT_EQ(FileClassOf("NONAME3.txt"), TFileClass::Other);
   EXPECT_EQ(UpperExtension("/a.b/c.Pas"), ".PAS");
 
   TNoNameSet names;

@@ -100,7 +100,7 @@ TEST(DeclarationPart, EnumerationsAndBitSets) {
 
 std::vector<std::string> Dimensions(const tSymbDef& r) {
   std::vector<std::string> present;
-  for (const std::string& d : r.vArrDef.aString)
+  for (const std::string& d : r.vArrDef->aString)
     if (!d.empty()) present.push_back(d);
   return present;
 }
@@ -128,25 +128,25 @@ TEST(DeclarationPart, ArrayDimensionsAndElements) {
     ASSERT_TRUE(r) << c.name;
     EXPECT_EQ(r->vVarType, dtArray);
     EXPECT_EQ(Dimensions(*r), c.dimensions) << c.name;
-    EXPECT_EQ(r->vArrDef.aMembers, c.members) << c.name;
+    EXPECT_EQ(r->vArrDef->aMembers, c.members) << c.name;
     EXPECT_EQ(r->vBytes, c.bytes) << c.name;
-    EXPECT_EQ(r->vArrDef.aBytes, static_cast<int32_t>(static_cast<uint32_t>(c.members) * c.bytes)) << c.name;
+    EXPECT_EQ(r->vArrDef->aBytes, static_cast<int32_t>(static_cast<uint32_t>(c.members) * c.bytes)) << c.name;
     EXPECT_EQ(r->vSubType, c.element) << c.name;
     EXPECT_EQ(r->vLine, c.line) << c.name;
-    ASSERT_TRUE(r->vArrDef.aSymbDef) << c.name;
-    EXPECT_EQ(r->vArrDef.aSymbDef->vBytes, c.bytes) << c.name;
+    ASSERT_TRUE(r->vArrDef->aSymbDef) << c.name;
+    EXPECT_EQ(r->vArrDef->aSymbDef->vBytes, c.bytes) << c.name;
   }
-  const tArrDef& matrix = load.Global("Matrix")->vArrDef;
+  const tArrDef& matrix = *load.Global("Matrix")->vArrDef;
   EXPECT_EQ(matrix.aLevE4, 0);
   EXPECT_EQ(matrix.aLevS4, 7);
   EXPECT_EQ(matrix.aSymbDef->vVarLoc, lcGData);
   EXPECT_EQ(matrix.aSymbDef->vTypDesc, tdVar);
   EXPECT_EQ(matrix.aSymbDef->vVarMode, mtHex);
-  EXPECT_EQ(load.Global("Colors")->vArrDef.aSymbDef->vEnumDef, load.Global("TColor")->vEnumDef);
+  EXPECT_EQ(load.Global("Colors")->vArrDef->aSymbDef->vEnumDef, load.Global("TColor")->vEnumDef);
   // Pointer and record elements take the named type's fields; the type stays as it was.
   const pSymbDef point = load.Global("TPoint");
   for (const char* name : {"Links", "Points"}) {
-    const pSymbDef element = load.Global(name)->vArrDef.aSymbDef;
+    const pSymbDef element = load.Global(name)->vArrDef->aSymbDef;
     EXPECT_EQ(element->vVarType, dtRecord) << name;
     ASSERT_TRUE(element->vSubDef) << name;
     EXPECT_NE(element->vSubDef, point->vSubDef) << name;
@@ -242,9 +242,9 @@ TEST(DeclarationPart, PointersPipesAndFiles) {
   }
   EXPECT_NE(load.Global("Frames")->vSubDef, point->vSubDef);
   EXPECT_EQ(load.Global("Frames")->vSubDef->size(), 3u);
-  const tArrDef& rows = load.Global("Rows")->vArrDef;
+  const tArrDef& rows = *load.Global("Rows")->vArrDef;
   EXPECT_EQ(rows.aMembers, 10);
-  EXPECT_NE(rows.aSymbDef, load.Global("TBuf")->vArrDef.aSymbDef);
+  EXPECT_NE(rows.aSymbDef, load.Global("TBuf")->vArrDef->aSymbDef);
   EXPECT_EQ(rows.aSymbDef->vVarLoc, lcGData);
 
   EXPECT_EQ(load.Global("Log")->vSubType, dtByte);

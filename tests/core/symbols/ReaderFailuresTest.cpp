@@ -255,6 +255,8 @@ TEST(ReaderLimits, OverlongInputStopsReadingWithAMessage) {
     EXPECT_EQ(load.Texts(), std::vector<std::string>{c.message});
     EXPECT_FALSE(load.Global("After"));
     EXPECT_EQ(load.slot->FileNameArr[1].fLineIdx, 0);  // nor the code part
+    // Past a fixed allowance, records never cost ten bytes per byte of the file.
+    EXPECT_LE(load.slot->Garbage.Bytes(), (std::size_t{8} << 20) + 10 * c.text.size());
   }
 }
 

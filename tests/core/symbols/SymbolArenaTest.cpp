@@ -24,9 +24,10 @@ pSymbDef PointType(TSymbolArena& arena) {
   pSymbDef row = arena.NewSymbol();
   row->vName = "Row";
   row->vVarType = dtArray;
-  row->vArrDef.aSymbDef = arena.NewSymbol();
-  row->vArrDef.aSymbDef->vVarType = dtByte;
-  row->vArrDef.aString[0] = "[0..3]";
+  row->vArrDef = arena.NewArrDef();
+  row->vArrDef->aSymbDef = arena.NewSymbol();
+  row->vArrDef->aSymbDef->vVarType = dtByte;
+  row->vArrDef->aString[0] = "[0..3]";
   *point->vSubDef = {head, x, row};
   return point;
 }
@@ -49,8 +50,8 @@ TEST(CloneSymbol, CopiesEveryMemberAndLeavesTheSourceAlone) {
     EXPECT_EQ(member->vTypDesc, tdVar);
   }
   const pSymbDef row = (*copy->vSubDef)[2];
-  EXPECT_NE(row->vArrDef.aSymbDef, (*point->vSubDef)[2]->vArrDef.aSymbDef);
-  EXPECT_EQ(row->vArrDef.aString[0], "[0..3]");
+  EXPECT_NE(row->vArrDef->aSymbDef, (*point->vSubDef)[2]->vArrDef->aSymbDef);
+  EXPECT_EQ(row->vArrDef->aString[0], "[0..3]");
 
   copy->vVarLoc = lcEEprom;
   (*copy->vSubDef)[1]->vAdr = 0x100;
@@ -96,7 +97,7 @@ TEST(CloneSymbol, ListsStopAtTheFirstEmptyEntry) {
 TEST(SymbolArena, ALimitFailsLikeAnExhaustedHeapAndFreeingLiftsIt) {
   TSymbolArena arena;
   arena.NewSymbol();
-  arena.SetLimit(2);
+  arena.SetLimit(sizeof(tSymbDef) + sizeof(tEnumDef));
   arena.NewSymbol();
   arena.NewEnumDef();
   EXPECT_THROW(arena.NewSubDef(), std::bad_alloc);

@@ -97,12 +97,12 @@ TEST(StandinDeclarations, EveryKindReadsBackWithItsTypeSizeValueAndLine) {
   const pSymbDef grid = s.Global("grid");
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->vVarType, dtArray);
-  EXPECT_EQ(grid->vArrDef.aString[0], "[0..3]");
-  EXPECT_EQ(grid->vArrDef.aString[1], "[1..2]");
-  EXPECT_EQ(grid->vArrDef.aBytes, 16);
+  EXPECT_EQ(grid->vArrDef->aString[0], "[0..3]");
+  EXPECT_EQ(grid->vArrDef->aString[1], "[1..2]");
+  EXPECT_EQ(grid->vArrDef->aBytes, 16);
   const pSymbDef cells = s.Global("cells");
   ASSERT_NE(cells, nullptr);
-  EXPECT_EQ(cells->vArrDef.aString[0], "[1..200]");  // the bound is the constant's value
+  EXPECT_EQ(cells->vArrDef->aString[0], "[1..200]");  // the bound is the constant's value
   EXPECT_EQ(s.Global("name")->vBytes, 12);
   EXPECT_EQ(s.Global("shade")->vVarType, dtEnum);
   EXPECT_EQ(s.Global("colours")->vVarType, dtBitSet8);

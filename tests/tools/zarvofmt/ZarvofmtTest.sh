@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# zarvofmt as a user runs it: output, in-place writing, messages and exit codes.
+# zarvofmt as a user runs it: output, in-place writing, checks and diffs, messages and exit
+# codes.
 # Usage: ZarvofmtTest.sh PATH_TO_ZARVOFMT
 set -u
 ZARVOFMT="$1"
@@ -102,11 +103,83 @@ if [ "$(id -u)" -ne 0 ]; then
   [ "$(cat locked/prog.pas)" == $'program P;\nbegin\nx:=-1;\nend.' ] || fail "unwritable folder: file changed"
 fi
 
+# --check and --diff change nothing and tell by their status whether formatting would;
+# standard input that cannot be formatted comes out as it went in. The fixtures live in
+# a folder of their own, so that nothing there may change.
+mkdir checks && cp deep.pas binary.pas include.pas checks/ && cd checks || exit 1
+printf 'program P;\nbegin\nx:=-1;\nend.\n' >messy.pas
+printf 'program P;\nbegin\n  x:= -1;\nend.\n' >tidy.pas
+printf 'program P;\r\nbegin\r\nx:=1;\r\nend.' >crlf.pas
+printf 'program P;\r\nbegin\r\n  x:= 1;\r\nend.' >crlf.formatted
+{  # three changes: far enough apart for two hunks, then close enough to share one
+  printf 'program Long;\nbegin\n%s\n' 'x:=1;'
+  for i in 1 2 3 4 5 6 7 8; do echo "  a$i:= $i;"; done
+  echo 'y:=2;'
+  for i in 1 2 3 4 5 6; do echo "  b$i:= $i;"; done
+  printf '%s\n  c1:= 1;\nend.\n' 'z:=3;'
+} >long.pas
+sed -e 's/^x:=1;/  x:= 1;/' -e 's/^y:=2;/  y:= 2;/' -e 's/^z:=3;/  z:= 3;/' long.pas >long.formatted
+diff -u --label a/long.pas --label b/long.pas long.pas long.formatted >long.diff
+diff -u --label "a/standard input" --label "b/standard input" crlf.pas crlf.formatted >crlf.diff
+: >nothing
+{
+  echo 'program Nest;'
+  for i in 1 2 3; do printf 'procedure P%s;\nbegin\nif x then\nbegin\nwhile y do\nbegin\nx:=x;\nend;\nend;\nend;\n\n' "$i"; done
+  printf 'begin\nP1;\nend.\n'
+} >nest.pas
+echo messy.pas >messy.name
+echo "standard input" >stdin.name
+sha1sum ./* >../checks.sums
+touch -d '2001-01-01' ./*
+
+# NAME | STATUS | STANDARD INPUT | EXPECTED STANDARD OUTPUT | STANDARD ERROR (pattern, or empty) | ARGUMENTS
+while IFS='|' read -r name status input expected message args; do
+  # shellcheck disable=SC2086
+  expect_run "$name" "$status" "$ZARVOFMT" $args <"${input:-/dev/null}"
+  cmp -s out "$expected" || fail "$name: standard output [$(head -c 300 out)], expected [$(head -c 300 "$expected")]"
+  if [ -z "$message" ]; then
+    [ -s err ] && fail "$name: standard error [$(cat err)]"
+  else
+    grep -q "$message" err || fail "$name: standard error [$(cat err)], expected $message"
+  fi
+done <<'CASES'
+check: would change|1||messy.name||--check messy.pas
+check: formatted already|0||nothing||--check tidy.pas
+check: one cannot be formatted|1||messy.name|include.pas: Expected label Program,Unit not found|--check tidy.pas include.pas messy.pas
+check: standard input|1|messy.pas|stdin.name||--check
+check: standard input formatted already|0|tidy.pas|nothing||--check -
+diff: separate and shared hunks|1||long.diff||--diff long.pas
+diff: nothing to change|0||nothing||--diff tidy.pas
+diff: line ending kept, no last line break|1|crlf.pas|crlf.diff||--diff
+diff: cannot be formatted|1||nothing|deep.pas: Stack overflow|--diff deep.pas tidy.pas
+filter: formats|0|messy.pas|tidy.pas||
+filter: no header passes through|1|include.pas|include.pas|standard input: Expected label Program,Unit not found|
+filter: stack overflow passes through|1|deep.pas|deep.pas|standard input: Stack overflow|
+filter: binary passes through|1|binary.pas|binary.pas|standard input: not a text file|
+filter: with -i and -|1|include.pas|include.pas|standard input: Expected label|-i -
+CASES
+
+# Over many lines alike (begin, end) a diff may pair them otherwise than diff does: it
+# must still take the file to its formatted text, with no more changed lines than needed.
+expect_run "diff: lines alike" 1 "$ZARVOFMT" --diff nest.pas
+"$ZARVOFMT" nest.pas >../nest.formatted
+cp nest.pas ../nest.patched
+patch -s ../nest.patched <out >/dev/null 2>&1 || fail "diff: lines alike: patch does not apply [$(head -c 300 out)]"
+cmp -s ../nest.patched ../nest.formatted || fail "diff: lines alike: patched file is not the formatted one"
+[ "$(grep -c '^[-+]' out)" -eq "$(diff -u -d nest.pas ../nest.formatted | grep -c '^[-+]')" ] ||
+  fail "diff: lines alike: more changed lines than diff finds"
+
+sha1sum --quiet -c ../checks.sums >/dev/null || fail "check, diff, filter: a file changed"
+written=$(find . -mindepth 1 -newermt 2001-01-02 ! -name out ! -name err)
+[ -z "$written" ] || fail "check, diff, filter: written or left behind: $written"
+cd .. || exit 1
+
 expect_run "help" 0 "$ZARVOFMT" --help
 grep -q "usage: zarvofmt" out || fail "help: no usage"
 expect_run "missing settings file" 2 "$ZARVOFMT" --settings missing.ini prog.pas
 grep -q "missing.ini: no such settings file" err || fail "missing settings file: [$(cat err)]"
-for args in "--bogus" "-i" "--include" "--include maybe prog.pas" "--settings" "-x prog.pas"; do
+for args in "--bogus" "-i" "--include" "--include maybe prog.pas" "--settings" "-x prog.pas" \
+  "--check -i prog.pas" "--diff --check prog.pas" "-i --diff prog.pas"; do
   # shellcheck disable=SC2086
   expect_run "usage error: $args" 2 "$ZARVOFMT" $args
   grep -q "usage: zarvofmt" err || fail "usage error: $args: no usage"

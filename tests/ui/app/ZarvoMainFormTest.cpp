@@ -1,11 +1,14 @@
 // The main window after start: layout, captions, commands, and what closing writes.
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -70,6 +73,11 @@ class ZarvoMainFormTest : public zarvo::testing::UiFixture {
 
     QCOMPARE(form->findChild<QLabel*>(QStringLiteral("ErrorCount"))->text(), QStringLiteral("Errors: 0"));
     for (int i = 2; i <= 9; ++i) QVERIFY(form->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i)));
+    // A tree's long hint never blanks the panels of the status line.
+    QStatusTipEvent tip(QStringLiteral("Double click: declaration"));
+    QApplication::sendEvent(form->findChild<QTreeView*>(QStringLiteral("TreeUnit0")), &tip);
+    QVERIFY(form->statusBar()->currentMessage().isEmpty());
+    QVERIFY(form->findChild<QLabel*>(QStringLiteral("Panel2"))->isVisible());
 
     QStringList menus;
     for (QAction* menu : form->menuBar()->actions()) menus << menu->text();
@@ -122,15 +130,15 @@ class ZarvoMainFormTest : public zarvo::testing::UiFixture {
       QCOMPARE(form->Projects().HistList.size(), 60);
       QVERIFY(form->ReopenMenu->isEnabled());
       QCOMPARE(form->ReopenMenu->actions().size(), 10);
-      form->setGeometry(40, 50, 900, 650);
+      form->setGeometry(40, 50, 700, 550);
       QVERIFY(form->close());
     }
     TStringList history;
     config.ReadSection("History_VOZeza", history);
     QCOMPARE(int(history.size()), 60);
     QCOMPARE(QString::fromStdString(history.front()), QStringLiteral("A|P0"));
-    QCOMPARE(config.ReadInt("Diverse", "AppWidth", 0), 900);
-    QCOMPARE(config.ReadInt("Diverse", "AppHeight", 0), 650);
+    QCOMPARE(config.ReadInt("Diverse", "AppWidth", 0), 700);
+    QCOMPARE(config.ReadInt("Diverse", "AppHeight", 0), 550);
     QVERIFY(config.ReadInt("Diverse", "AppLeft", -8000) > -7999);
     QCOMPARE(config.ReadInt("Diverse", "AppState", -1), 0);
     QCOMPARE(config.ReadInt("ProjectLoad", "Files", -1), 0);
@@ -140,7 +148,7 @@ class ZarvoMainFormTest : public zarvo::testing::UiFixture {
 
     // The next start takes the placement back.
     auto again = testing::ShowMainWindow();
-    QCOMPARE(again->geometry().size(), QSize(900, 650));
+    QCOMPARE(again->geometry().size(), QSize(700, 550));
   }
 
   // A settings file marked as UTF-8 that holds bytes which are not UTF-8: what the IDE
@@ -164,10 +172,28 @@ class ZarvoMainFormTest : public zarvo::testing::UiFixture {
   void firstStartWithoutConfigurationKeepsTheDesignedWindow() {
     auto form = testing::ShowMainWindow();
     QVERIFY(!form->first);
-    const QSize designed = form->size();
     QVERIFY(!form->isMaximized());
-    QCOMPARE(designed, QSize(1024, 700));
+    // The designed size, but never more than the screen has room for.
+    QCOMPARE(form->size(), QSize(1024, 700).boundedTo(form->screen()->availableSize()));
     QCOMPARE(form->findChild<QWidget*>(QStringLiteral("PanelLeft"))->width(), 230);
+  }
+
+  // A placement stored on a larger or scaled screen, or on one that is gone, comes back
+  // inside the screen; so does a dialog designed larger than the screen.
+  void windowsAndDialogsFitOnTheScreen() {
+    home->Write(QStringLiteral("Zarvo32.ini"),
+                "[Diverse]\nAppLeft=5000\nAppTop=-4000\nAppWidth=4000\nAppHeight=3000\nAppState=0\n");
+    auto form = testing::ShowMainWindow();
+    const QRect screen = form->screen()->availableGeometry();
+    // The window's own area: the frame around it is the window manager's.
+    const auto fits = [&screen](const QRect& area) {
+      return area.width() <= screen.width() && area.height() <= screen.height() && screen.contains(area.topLeft());
+    };
+    QVERIFY(fits(form->geometry()));
+    QDialog dialog(form.get());
+    dialog.resize(screen.width() + 500, screen.height() + 400);
+    dialog.show();
+    QVERIFY(fits(dialog.geometry()));
   }
 
   void aFailingCommandEndsInTheErrorBoxAndTheProgramGoesOn() {

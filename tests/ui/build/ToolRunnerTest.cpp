@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -77,6 +78,8 @@ class ToolRunnerTest : public zarvo::testing::MainWindowFixture {
   void aCleanChainRunsEveryStep() {
     QVERIFY(form->Runner().Run(TTools::PostProc, "PostProcessor", true).Clean());
     QCOMPARE(Ran(), QStringLiteral("compiler.sh\noptimiser.sh\nassembler.sh"));
+    QVERIFY2(form->Panels[9]->text().startsWith(QStringLiteral("PostProcessor: no errors (")),
+             qPrintable(form->Panels[9]->text()));
     QVERIFY(!form->Messages().ErrorPanel->isVisible());
     // Each step's check reports on its own (the project shows warnings, so the box comes).
     QCOMPARE(boxes->texts, QStringList(3, QStringLiteral("PostProcessor\rNo errors found")));
@@ -99,6 +102,13 @@ class ToolRunnerTest : public zarvo::testing::MainWindowFixture {
     form->Messages().GetNextError(1);
     QCOMPARE(editor->CaretLine(), 1);
     QCOMPARE(form->Messages().ErrorCount->text(), QStringLiteral("Errors: 2"));
+    QVERIFY2(form->Panels[9]->text().startsWith(QStringLiteral("PostProcessor: 2 messages (")),
+             qPrintable(form->Panels[9]->text()));
+    // The caption names the page as its tab does, never by its full path.
+    QCOMPARE(form->windowTitle(), QStringLiteral("Norvik Zarvo32  [blinky]-[blinky]"));
+    // Two messages still open a list of six rows.
+    QVERIFY2(form->Messages().ErrorPanel->height() >= 6 * TPickBox::kRowHeight,
+             qPrintable(QString::number(form->Messages().ErrorPanel->height())));
 
     // The next clean run empties the list and the marks.
     QFile::remove(home->File("blinky/errors.txt"));
@@ -108,6 +118,29 @@ class ToolRunnerTest : public zarvo::testing::MainWindowFixture {
   }
 
   // Numbers past the text put the caret at its end; the message is listed and marked.
+  void theErrorListOpensWithTheHeightItWasDraggedTo() {
+    home->Write("blinky/errors.txt", home->File("blinky/blinky.pas").toUtf8() + "*4,3# : Error: unknown identifier y\n");
+    form->resize(1000, 800);
+    form->Runner().Run(TTools::Compiler, "Compiler", true);
+    QApplication::processEvents();
+    QWidget* panel = form->Messages().ErrorPanel;
+    const int opened = panel->height();
+    QWidget* handle = form->SplitterV->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip - QPoint(0, 60));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(0, 60));
+    QApplication::processEvents();
+    const int dragged = panel->height();
+    QVERIFY2(dragged > opened + 30, qPrintable(QStringLiteral("%1 -> %2").arg(opened).arg(dragged)));
+    form->Messages().HideError();
+    form->Runner().Run(TTools::Compiler, "Compiler", true);
+    QApplication::processEvents();
+    QCOMPARE(panel->height(), dragged);
+    form->close();
+    QVERIFY(home->Read("Zarvo32.ini").contains("ErrorBox=" + QByteArray::number(dragged)));
+  }
+
   void aMessageWithHugeNumbersStopsAtTheEndOfTheText() {
     const QByteArray file = home->File("blinky/blinky.pas").toUtf8();
     home->Write("blinky/errors.txt", file + "*0,2147483647# : Error: col\n" + file + "*2147483647,5# : Error: line\n");

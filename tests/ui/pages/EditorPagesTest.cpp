@@ -82,6 +82,31 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
     QCOMPARE(Pages()->tabText(3), QStringLiteral("NONAME2"));
   }
 
+  // A new page is a source; saving it under a name without extension makes it a ".pas"
+  // file, and the highlighting follows whatever name it is saved under.
+  void saveAsFollowsThePagesKindOfFile() {
+    form->Pages().NewFileClick();
+    TSyntMemo* editor = form->CurEditor();
+    QVERIFY(editor->lexer());
+    editor->setText(QStringLiteral("program FanCtl;\nbegin\nend.\n"));
+    const struct {
+      QString answer, written, tab;
+      bool highlighted;
+    } cases[] = {
+        {home->File("FanCtl"), home->File("FanCtl.pas"), "FanCtl", true},
+        {home->File("notes.txt"), home->File("notes.txt"), "notes.txt", false},
+        {home->File("FanCtl2.pas"), home->File("FanCtl2.pas"), "FanCtl2", true},
+    };
+    for (const auto& c : cases) {
+      choosers->files << c.answer;
+      QVERIFY(form->Pages().SaveAsClick());
+      QVERIFY2(QFile::exists(c.written), qPrintable(c.written));
+      QCOMPARE(editor->FileName(), c.written);
+      QCOMPARE(Pages()->tabText(0), c.tab);
+      QCOMPARE(editor->lexer() != nullptr, c.highlighted);
+    }
+  }
+
   // A name its project could not record and read back is refused, whichever way it comes.
   void aNameWithALineBreakOrBytesThatAreNotTextIsRefused() {
     const QString names[] = {home->File("two\nlines.pas"), home->File("tab\there.pas"),
@@ -98,7 +123,7 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
     form->CurEditor()->setText(QStringLiteral("x"));
     choosers->files << names[0];
     QVERIFY(!form->Pages().SaveAsClick());
-    QCOMPARE(Pages()->tabText(0), QStringLiteral("NONAME1"));
+    QCOMPARE(Pages()->tabText(0), QStringLiteral("NONAME1*"));
     QVERIFY(form->CurEditor()->isModified());
     QVERIFY(!QFile::exists(names[0]));
   }
@@ -110,10 +135,14 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
     editor->setFocus();
     QTest::keyClicks(editor, "{x}");
     QVERIFY(editor->isModified());
+    QCOMPARE(Pages()->tabText(0), QStringLiteral("a*"));  // the tab shows unsaved changes
     QVERIFY(form->Commands()[CommandId::Save1]->isEnabled());
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!editor->isModified());
     QVERIFY(home->Read(QStringLiteral("a.pas")).startsWith("{x}"));
+    QCOMPARE(Pages()->tabText(0), QStringLiteral("a"));
+    form->Pages().ShowMainCaption();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Norvik Zarvo32  []-[a]"));
   }
 
   void savingAReadOnlyFileOffersSaveAsAndCancellingKeepsTheChange() {
