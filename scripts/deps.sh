@@ -7,13 +7,15 @@ set -euo pipefail
 # shellcheck disable=SC2034
 ZARVO_PROGRAM_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6printsupport6 libqscintilla2-qt6-dev libgl-dev
+  qt6-base-dev libqt6printsupport6 libqt6svg6 libqscintilla2-qt6-dev libgl-dev
   fonts-dejavu-core
 )
-# What the tests and benchmarks need on top (ZarvofmtTest applies a diff with patch).
+# What the tests and benchmarks need on top (ZarvofmtTest applies a diff with patch;
+# DesktopFilesTest checks the desktop entry and the file type with the desktop's tools).
 # shellcheck disable=SC2034
 ZARVO_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev patch
+  desktop-file-utils libxml2-utils shared-mime-info
 )
 
 # The packages named that are not installed.

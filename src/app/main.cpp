@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   }
 
   QApplication::setApplicationName(QStringLiteral("Zarvo32"));
+  // Desktops match the window to the installed "zarvo32.desktop" entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("zarvo32"));
   zarvo::TZarvoMainForm mainForm;
   mainForm.show();
   return app.exec();

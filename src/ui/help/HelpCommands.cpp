@@ -11,6 +11,7 @@
 
 #include "core/common/Paths.h"
 #include "core/toolchain/HelpFile.h"
+#include "ui/help/AboutBox.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/QtText.h"
 #include "ui/shared/ZarvoApplication.h"
@@ -28,6 +29,7 @@ THelpCommands::THelpCommands(const TWorkspace& work, IEditorPages& pages, QMenu*
   for (CommandId id : {CommandId::HelpKey, CommandId::EditSearchOverKeyword})
     work.Commands.Bind(id, [this] { OpenHelpFile(); });
   work.Commands.Bind(CommandId::Forum1, [this] { OpenForum(); });
+  work.Commands.Bind(CommandId::AboutZarvo1, [this] { ShowAboutBox(FWork.Window); });
   if (const QString calculator = FindCalculator(); !calculator.isEmpty())
     work.Commands.Bind(CommandId::CalcBtn, [calculator] {
       if (!QProcess::startDetached(calculator, {})) QApplication::beep();

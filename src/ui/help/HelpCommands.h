@@ -1,6 +1,7 @@
 #pragma once
 // THelpCommands: help and reference: the toolchain's help file (F1, the editors' "Search
-// over keyword"), the manuals of the Info menu, the forum and the desktop's calculator.
+// over keyword"), the manuals of the Info menu, the forum, the desktop's calculator and the
+// program's About box.
 #include <QList>
 #include <QObject>
 

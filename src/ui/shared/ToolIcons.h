@@ -1,12 +1,20 @@
 #pragma once
-// Pictures of the toolbar buttons, drawn at run time: a coloured tile per command group
-// with a short mark, so the program carries no picture files of its own.
+// Pictures of the toolbar buttons and of the program: Breeze icons and the program's own
+// icon, compiled into the program, so the toolbar looks the same on every desktop.
 #include <QIcon>
 #include <QString>
 
 namespace zarvo {
 
-// The picture for one toolbar command; keys are listed in ToolIcons.cpp.
+// The picture for one toolbar command by its key (keys and their freedesktop icon names are
+// listed in ToolIcons.cpp): the light or the dark Breeze drawing, whichever stands out
+// against the application's palette; a null icon for an unknown key.
 QIcon ToolIcon(const QString& key);
+
+// The program's own icon (windows, task bar, the desktop entry).
+QIcon ApplicationIcon();
+
+// The copyright and licence texts of the bundled Breeze icons.
+QString IconSetLicence();
 
 }  // namespace zarvo

@@ -9,6 +9,7 @@
 
 #include "core/common/UncaughtErrorText.h"
 #include "ui/shared/MessageDlg.h"
+#include "ui/shared/ToolIcons.h"
 
 namespace zarvo {
 namespace {
@@ -56,7 +57,9 @@ void RunGuarded(const QObject* sender, const std::function<void()>& command) {
   }
 }
 
-TZarvoApplication::TZarvoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TZarvoApplication::TZarvoApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setWindowIcon(ApplicationIcon());
+}
 
 bool TZarvoApplication::notify(QObject* receiver, QEvent* event) {
   try {

@@ -15,7 +15,8 @@ void ShowUncaughtError(std::exception_ptr error, const QObject* sender);
 // Runs a command; a failure escaping it is reported with the sender and abandoned.
 void RunGuarded(const QObject* sender, const std::function<void()>& command);
 
-// The application object: it also catches what escapes an event handler.
+// The application object: it carries the program's icon and catches what escapes an event
+// handler.
 class TZarvoApplication : public QApplication {
  public:
   TZarvoApplication(int& argc, char** argv);
