@@ -82,7 +82,7 @@ void TZarvoMainForm::BuildMenus() {
   fill(info, {C::IDEHelp1, C::HelpSyntax1, kSeparator});
   info->addActions(FHelp->DocumentActions());
   fill(info, {kSeparator, C::DriverHeaders1, C::Datasheets1, C::SupportedDevices1, C::CompilerFunctions1, C::Forum1,
-              C::About1, C::AboutZarvo1});
+              C::About1});
   connect(info, &QMenu::aboutToShow, this, [this] { FCommands->Enable(CommandId::CompilerFunctions1, false); });
 
   // F1: the toolchain's help file.

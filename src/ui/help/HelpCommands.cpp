@@ -29,7 +29,7 @@ THelpCommands::THelpCommands(const TWorkspace& work, IEditorPages& pages, QMenu*
   for (CommandId id : {CommandId::HelpKey, CommandId::EditSearchOverKeyword})
     work.Commands.Bind(id, [this] { OpenHelpFile(); });
   work.Commands.Bind(CommandId::Forum1, [this] { OpenForum(); });
-  work.Commands.Bind(CommandId::AboutZarvo1, [this] { ShowAboutBox(FWork.Window); });
+  work.Commands.Bind(CommandId::About1, [this] { ShowAboutBox(FWork.Window); });
   if (const QString calculator = FindCalculator(); !calculator.isEmpty())
     work.Commands.Bind(CommandId::CalcBtn, [calculator] {
       if (!QProcess::startDetached(calculator, {})) QApplication::beep();

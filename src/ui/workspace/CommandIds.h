@@ -105,7 +105,6 @@ enum class CommandId : int {
   CompilerFunctions1,
   Forum1,
   About1,
-  AboutZarvo1,
   // F1 anywhere in the window
   HelpKey,
   // Popup menu of the editor tabs

@@ -120,7 +120,6 @@ const TCommandEntry kCommands[] = {
     {C::CompilerFunctions1, "CompilerFunctions1", "Compiler functions"},
     {C::Forum1, "Forum1", "Internet Forum ..."},
     {C::About1, "About1", "&About..."},
-    {C::AboutZarvo1, "AboutZarvo1", "&About Zarvo32..."},
     {C::HelpKey, "HelpKey", "Help", QKeyCombination(Qt::Key_F1)},
 
     {C::PopupOpenFile, "PopupOpenfile", "Open file"},

@@ -28,8 +28,8 @@ class AboutBoxTest : public zarvo::testing::MainWindowFixture {
     auto* info = form->findChild<QMenu*>(QStringLiteral("InfoMenu"));
     QVERIFY(info);
     QAction* about = info->actions().last();
-    QCOMPARE(about, form->Commands()[CommandId::AboutZarvo1]);
-    QCOMPARE(about->text(), QStringLiteral("&About Zarvo32..."));
+    QCOMPARE(about, form->Commands()[CommandId::About1]);
+    QCOMPARE(about->text(), QStringLiteral("&About..."));
     QVERIFY(about->isEnabled());
 
     QString title, text, components, details;
