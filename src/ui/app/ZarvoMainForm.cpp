@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <utility>
 
 #include "ui/beautifier/FormatCommand.h"
 #include "ui/build/BuildCommands.h"
@@ -20,6 +21,7 @@
 #include "ui/messages/Messages.h"
 #include "ui/pages/EditCommands.h"
 #include "ui/pages/EditorPages.h"
+#include "ui/projects/OpenRequests.h"
 #include "ui/projects/ProjectSlots.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ScreenFit.h"
@@ -89,6 +91,7 @@ void TZarvoMainForm::BuildFeatures() {
   FProjects = new TProjectSlots(work, ProjPageControl, ReopenMenu, *FPages, *FMessages, *FSymbols);
   FFormat = new TFormatCommand(work, *FPages, *FMessages);
   FHelp = new THelpCommands(work, *FPages, EditPopup);
+  FOpen = new TOpenRequests(work, *FProjects, *FPages);
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);
@@ -109,6 +112,23 @@ void TZarvoMainForm::WireFeatures() {
     ToolBar2->setEnabled(!running);
   });
   connect(FRunner, &TToolRunner::RunEnded, Panels[9], &QLabel::setText);
+  connect(FPages, &TEditorPages::ProjectFileChosen, FOpen, &TOpenRequests::OpenProjectFile);
+  // A second start hands its files over to this copy and ends.
+  AppComm->SetEnableInput(true);
+  AppComm->OnBroadcastMsg = [this](const QByteArray& message, int, int& key) {
+    if (key != kOpenFilesKey) return;
+    const QStringList files = QString::fromUtf8(message).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QTimer::singleShot(0, this, [this, files] {
+      if (first) {
+        FStartFiles += files;
+        return;
+      }
+      RunGuarded(this, [&] { FOpen->Open(files); });
+      raise();
+      activateWindow();
+    });
+  };
+  AppComm->Listen(QLatin1String(kMainWindowClass));
   connect(Popup, &QMenu::aboutToShow, FPages, &TEditorPages::EnableTabPopup);
   FCommands->Bind(CommandId::SystemAdmin1, [this] { SystemAdminClick(); });
   FCommands->Bind(CommandId::Exit1, [this] { close(); });
@@ -148,6 +168,7 @@ void TZarvoMainForm::FirstActivation() {
   ProjPageControl->setCurrentIndex(0);
   FProjects->CreateProjectAdmin();
   RunGuarded(this, [this] { FProjects->LoadFiles(); });
+  if (!FStartFiles.isEmpty()) RunGuarded(this, [this] { FOpen->Open(std::exchange(FStartFiles, {})); });
   FPages->UpdateButtons();
   QApplication::restoreOverrideCursor();
 }

@@ -26,6 +26,7 @@ class TEditCommands;
 class TEditorPages;
 class TFormatCommand;
 class THelpCommands;
+class TOpenRequests;
 class TMessages;
 class TProjectSlots;
 class TSymbolTrees;
@@ -59,6 +60,9 @@ class TZarvoMainForm : public QMainWindow {
   TProjectSlots& Projects() { return *FProjects; }
   TFormatCommand& Format() { return *FFormat; }
   THelpCommands& Help() { return *FHelp; }
+  TOpenRequests& OpenRequests() { return *FOpen; }
+  // Files of the command line, opened once the projects of the previous run are back.
+  void OpenAtStart(const QStringList& files) { FStartFiles = files; }
   TSyntMemo* CurEditor();
 
   bool first = true;  // the window was not activated yet
@@ -126,6 +130,8 @@ class TZarvoMainForm : public QMainWindow {
   TProjectSlots* FProjects = nullptr;
   TFormatCommand* FFormat = nullptr;
   THelpCommands* FHelp = nullptr;
+  TOpenRequests* FOpen = nullptr;
+  QStringList FStartFiles;
   bool FFormClosing = false;
 };
 

@@ -317,7 +317,15 @@ void TEditorPages::NewFileClick() {
 void TEditorPages::OpenClick() {
   const QStringList files = ChooseOpenFiles(FWork.Window, QStringLiteral("Open File"), FWork.Slots.ProjPath(),
                                             kFileFilters, kSourceFilter, true);
-  for (const QString& file : files) OpenAFile(file, false, FWork.Slots.Slot().ReadOnly);
+  for (const QString& file : files) {
+    if (file.endsWith(QStringLiteral(".ppro"), Qt::CaseInsensitive) &&
+        MessageDlgC(QStringLiteral("Load %1 as a project?").arg(NameOnly(file)), TMsgDlgType::Confirmation,
+                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+      emit ProjectFileChosen(file);
+      continue;
+    }
+    OpenAFile(file, false, FWork.Slots.Slot().ReadOnly);
+  }
   if (CurEditor()) ShowMainCaption();
   UpdateButtons();
   QDir::setCurrent(FWork.Slots.ProjPath());

@@ -73,6 +73,8 @@ class TEditorPages : public QObject, public IEditorPages {
   // An editor asked for help on a word, or sent a window command (the beautifier's key).
   void HelpRequested();
   void EditorCommand(int command);
+  // A project file chosen with File, Open that the user wants loaded as a project.
+  void ProjectFileChosen(const QString& file);
 
  private:
   bool SaveEditorAs(TSyntMemo* editor);

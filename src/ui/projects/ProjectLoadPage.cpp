@@ -14,6 +14,7 @@
 #include "ui/projects/BookTabs.h"
 #include "ui/projects/CmtEdit.h"
 #include "ui/projects/ColumnList.h"
+#include "ui/projects/ImportRefusal.h"
 #include "ui/projects/ProjectAdmin.h"
 #include "ui/projects/ProjectEditPage.h"
 #include "ui/projects/ProjectSlots.h"
@@ -139,16 +140,7 @@ void TProjectLoadPage::ImportClick() {
   if (chosen.isEmpty()) return;
   const std::string file = S(chosen.front());
   const TImportCheck check = CheckImport(Config(), file, FAdmin.CurPage().toLatin1());
-  QString refusal;
-  switch (check.result) {
-    case TImportResult::NotAProjectFile: refusal = QStringLiteral("illegal project name in \"Name\" field"); break;
-    case TImportResult::MainFileNotPascal:
-      refusal = QStringLiteral("illegal Mainfile name in \"MainFile\" field");
-      break;
-    case TImportResult::ForbiddenName: refusal = Q(ForbiddenNameMessage("project name", check.name)); break;
-    case TImportResult::AlreadyRegistered: refusal = QStringLiteral("Project already exists!"); break;
-    case TImportResult::Accepted: break;
-  }
+  const QString refusal = ImportRefusal(check);
   if (!refusal.isEmpty()) {
     QApplication::beep();
     MessageDlgC(refusal, TMsgDlgType::Error, QMessageBox::Cancel);

@@ -241,6 +241,17 @@ void TProjectSlots::CloseAllExceptActual() {
   FPages.RefreshFiles(false);
 }
 
+int TProjectSlots::FreeSlot() const {
+  if (!FWork.Slots.Slot().IsOpen) return FWork.Slots.CurrentSlot;
+  for (std::size_t slot = 0; slot < FWork.Slots.ProjRecs.size(); ++slot)
+    if (!FWork.Slots.ProjRecs[slot].IsOpen) return static_cast<int>(slot);
+  return -1;
+}
+
+void TProjectSlots::ActivateSlot(int slot) {
+  if (slot != FProjPageControl->currentIndex()) FProjPageControl->setCurrentIndex(slot);
+}
+
 void TProjectSlots::ProjPageControlChange() {
   FPages.RefreshFiles(true);
   for (QTreeView* tree : FWork.Slots.Slot().Trees) tree->hide();

@@ -34,6 +34,11 @@ class TProjectSlots : public QObject {
   bool CloseProjFiles();
   void CloseAllExceptActual();
   void ProjPageControlChange();
+  // The current slot when it holds no project, else the first slot that holds none; -1
+  // when all are in use.
+  int FreeSlot() const;
+  // Makes the slot the current one, as a click on its tab does.
+  void ActivateSlot(int slot);
   // Moves the slot of project tab `from` to position `to`; the slots between shift by one.
   void MoveProjectSlot(int from, int to);
 

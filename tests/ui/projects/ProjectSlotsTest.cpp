@@ -51,6 +51,41 @@ class ProjectSlotsTest : public zarvo::testing::MainWindowFixture {
 
   void cleanup() { TearDown(); }
 
+  // Files given on the command line or by a second start: a project file loads into the
+  // first free slot (registered first when new), a source opens as a page, and nothing is
+  // loaded twice or into a slot that holds a project.
+  void handedOverFilesOpenAsProjectsAndPages() {
+    const auto project = [this](const QString& name) {
+      QDir(home->Path()).mkpath(name);
+      home->Write(name + "/" + name + ".pas", "program " + name.toUtf8() + ";\nbegin\nend.\n");
+      home->Write(name + "/" + name + ".ppro", "[MainParams]\nMainFile=" + name.toUtf8() + ".pas\n");
+      return home->File(name + "/" + name + ".ppro");
+    };
+    form->OpenRequests().Open({home->File("blinky/blinky.ppro")});
+    QCOMPARE(form->Slots().CurrentSlot, 0);
+    QCOMPARE(form->Slot().ProjName, QStringLiteral("blinky"));
+    form->OpenRequests().Open({project("other"), home->File("blinky/blinky.ppro")});
+    QCOMPARE(form->Slots().ProjRecs[1].ProjName, QStringLiteral("other"));
+    QCOMPARE(form->Slots().CurrentSlot, 0);  // blinky was open already: its slot comes to the front
+    QCOMPARE(QString::fromStdString(Ini("Zarvo32.ini").ReadStr("Projects_VOZeza", "A|other", "")),
+             home->File("other/other.ppro"));
+
+    home->Write("notes.txt", "remember");
+    form->OpenRequests().Open({home->File("notes.txt"), home->File("gone.pas")});
+    QCOMPARE(form->CurEditor()->FileName(), home->File("notes.txt"));
+    QCOMPARE(boxes->texts, QStringList{QStringLiteral("File \"%1\" not found").arg(home->File("gone.pas"))});
+
+    // File, Open of a project file offers to load it as one.
+    choosers->files << project("third");
+    form->Pages().OpenClick();
+    QCOMPARE(form->Slots().ProjRecs[2].ProjName, QStringLiteral("third"));
+    form->OpenRequests().Open({project("fourth")});
+    boxes->texts.clear();
+    QVERIFY(!form->OpenRequests().OpenProjectFile(project("fifth")));
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY(boxes->texts[0].startsWith(QStringLiteral("All project slots are in use")));
+  }
+
   void aProjectLoadsWithItsPagesCaretsAndBookmarks() {
     form->Projects().LoadProject("blinky", 'A', false);
     QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join("|")));

@@ -13,6 +13,7 @@
 #include "ui/messages/PickBox.h"
 #include "ui/pages/EditCommands.h"
 #include "ui/pages/EditorPages.h"
+#include "ui/projects/OpenRequests.h"
 #include "ui/projects/ProjectSlots.h"
 #include "ui/symbols/SymbolTrees.h"
 
