@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/app/ZarvoMainForm.h"
 #include "ui/pages/EditorPages.h"
@@ -34,7 +35,22 @@ void FixTabSize(QTabWidget* pages, int width, int height) {
                            .arg(TextColour(QColor(0x00, 0x00, 0x80), QPalette::Window).name()));
   pages->tabBar()->setElideMode(Qt::ElideRight);
   pages->setDocumentMode(true);
+  pages->setUsesScrollButtons(true);  // a narrow window scrolls the tabs, never grows for them
 }
+
+// A status panel of a designed width that gives way when the window is narrower than all
+// panels together (a small or scaled screen); its text never widens the window.
+class TStatusPanel : public QLabel {
+ public:
+  TStatusPanel(int width, QWidget* parent) : QLabel(parent), FWidth(width) {
+    setSizePolicy(width > 0 ? QSizePolicy::Preferred : QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override { return {FWidth, QLabel::sizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {std::min(FWidth, 24), QLabel::minimumSizeHint().height()}; }
+
+ private:
+  int FWidth;
+};
 
 }  // namespace
 
@@ -66,6 +82,7 @@ void TZarvoMainForm::BuildLayout() {
       QStringLiteral("QTabBar::tab { width: 145px; height: 25px; }"
                      "QTabBar::tab:selected { font-weight: bold; }"));
   ProjPageControl->setDocumentMode(true);
+  ProjPageControl->setUsesScrollButtons(true);
   ProjPageControl->tabBar()->setMovable(true);
   Popup = new QMenu(this);
   Popup->setObjectName(QStringLiteral("Popup"));
@@ -111,10 +128,9 @@ void TZarvoMainForm::BuildStatusBar() {
   // Panels 2 to 8 have a width each; Panel9 takes the rest; the message count sits at the right.
   static const int kWidths[10] = {0, 0, 80, 70, 90, 80, 90, 70, 70, 0};
   for (int i = 2; i <= 9; ++i) {
-    auto* label = new QLabel(bar);
+    auto* label = new TStatusPanel(kWidths[i], bar);
     label->setObjectName(QStringLiteral("Panel%1").arg(i));
     label->setFrameShape(QFrame::StyledPanel);
-    if (kWidths[i] > 0) label->setMinimumWidth(kWidths[i]);
     bar->addWidget(label, i == 9 ? 1 : 0);
     Panels[i] = label;
   }
