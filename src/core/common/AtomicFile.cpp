@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -75,8 +77,18 @@ unsigned long WriterOf(const std::string& name) {
   return digits(pid) && digits(attempt) ? std::stoul(pid) : 0;
 }
 
-// What an interrupted write of ours left in the folder, once its writer is gone.
+// What an interrupted write of ours left in the folder, once its writer is gone. Such
+// leftovers come from earlier runs, so each folder is swept once per run: later saves
+// into it cost no folder listing.
 void RemoveStaleTemporaries(const fs::path& folder) {
+  static std::mutex guard;
+  static std::set<fs::path> swept;
+  {
+    std::error_code ignored;
+    const fs::path key = fs::weakly_canonical(folder, ignored);
+    const std::lock_guard lock(guard);
+    if (!swept.insert(key.empty() ? folder : key).second) return;
+  }
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const unsigned long writer = WriterOf(it->path().filename().string());

@@ -86,7 +86,13 @@ TEditorPages::TEditorPages(const TWorkspace& work, QMenu* editPopup, const std::
   for (CommandId id : {CommandId::CloseFile1, CommandId::PopupCloseFile, CommandId::EditCloseFile})
     work.Commands.Bind(id, [this] { CloseFileClick(); });
   connect(editPopup, &QMenu::aboutToShow, this, [this] { EnableEditPopup(); });
-  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { EnableEditPopup(); });
+  // Asking the clipboard may wait for the program that owns it: it is asked when it
+  // changes, never on a caret move.
+  FClipboardHasText = !QApplication::clipboard()->text().isEmpty();
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+    FClipboardHasText = !QApplication::clipboard()->text().isEmpty();
+    EnableEditPopup();
+  });
 }
 
 TMacroValues TEditorPages::MacroValues() {

@@ -88,6 +88,7 @@ class TEditorPages : public QObject, public IEditorPages {
   std::vector<TSyntMemo*> FEditorList;
   QString FCurExt;
   TNoNameSet FNoNameSet;
+  bool FClipboardHasText = false;
 };
 
 }  // namespace zarvo

@@ -113,7 +113,7 @@ void TEditorPages::EnableEditPopup() {
   const bool selection = editor && CurEditor()->hasSelectedText();
   FWork.Commands.Enable(CommandId::EditSaveToFile, editor);
   FWork.Commands.Enable(CommandId::EditCloseFile, editor);
-  FWork.Commands.Enable(CommandId::EditPaste, editor && !QApplication::clipboard()->text().isEmpty());
+  FWork.Commands.Enable(CommandId::EditPaste, editor && FClipboardHasText);
   FWork.Commands.Enable(CommandId::EditCut, selection);
   FWork.Commands.Enable(CommandId::EditCopy, selection);
 }

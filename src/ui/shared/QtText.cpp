@@ -14,6 +14,9 @@ bool IsEscapedByte(QChar c) { return c.unicode() >= kEscapeBase + 0x80 && c.unic
 }  // namespace
 
 QString Q(const std::string& text) {
+  // Most texts are plain ASCII: those need no decoding one character at a time.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; }))
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
   QString out;
   out.reserve(static_cast<qsizetype>(text.size()));
   for (std::size_t pos = 0; pos < text.size();) {
