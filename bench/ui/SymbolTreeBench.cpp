@@ -4,10 +4,13 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bench/zarvo_ui_bench --benchmark_filter=Symbol
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QTreeView>
 
+#include "UiBench.h"
 #include "support/MainWindow.h"
 #include "support/SymbolFileGenerator.h"
 #include "ui/symbols/SymbolNodes.h"
@@ -56,8 +59,12 @@ struct TSymbolFixture {
 };
 
 TSymbolFixture& Fixture() {
-  static TSymbolFixture fixture;
-  return fixture;
+  static std::unique_ptr<TSymbolFixture> fixture;
+  if (!fixture) {
+    fixture = std::make_unique<TSymbolFixture>();
+    bench::AtUiBenchEnd([] { fixture.reset(); });
+  }
+  return *fixture;
 }
 
 // The load as the build commands run it: trees reset, file read, System and Project trees
