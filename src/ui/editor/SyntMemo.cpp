@@ -275,7 +275,21 @@ void TSyntMemo::SetMarginColours(const QColor& background, const QColor& numbers
   setMarginsBackgroundColor(background);
   setMarginsForegroundColor(numbers);
   setFoldMarginColors(background, background);
+  ColourFoldMarkers();
   RefreshLineNumbers();
+}
+
+void TSyntMemo::setFolding(FoldStyle style, int band) {
+  QsciScintilla::setFolding(style, band);
+  ColourFoldMarkers();
+}
+
+// The fold boxes and lines in the gutter's colours (QScintilla draws them white and black).
+void TSyntMemo::ColourFoldMarkers() {
+  for (int marker = int{SC_MARKNUM_FOLDEREND}; marker <= int{SC_MARKNUM_FOLDEROPEN}; ++marker) {
+    setMarkerForegroundColor(FMarginBack, marker);
+    setMarkerBackgroundColor(FMarginText, marker);
+  }
 }
 
 void TSyntMemo::ClearNumberTexts() {

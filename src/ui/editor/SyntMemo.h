@@ -73,6 +73,7 @@ class TSyntMemo : public QsciScintilla {
   void SetLineNumbering(int style, bool visible, int fontSize);
   // The gutter's background and the colour of its numbers.
   void SetMarginColours(const QColor& background, const QColor& numbers);
+  void setFolding(FoldStyle style, int band = 2) override;
   // Every key press in an unmodified text clears the changed-line marks.
   void ClearLineStates();
 
@@ -110,6 +111,7 @@ class TSyntMemo : public QsciScintilla {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void ColourFoldMarkers();
   struct TMark {
     int handle;  // of the mark's picture marker, which moves with its line
     int column;
