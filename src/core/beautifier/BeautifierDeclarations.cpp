@@ -2,6 +2,8 @@
 // brackets and records.
 #include "core/beautifier/CodeFormatterFormatter.h"
 
+#include <algorithm>
+
 namespace zarvo {
 
 namespace {
@@ -23,12 +25,6 @@ bool EndsSection(TReservedType type) {
   }
 }
 
-// The column a first "=" or ":" fixes for the ones below it: where its text stood in the
-// source, less the blank it is written with.
-int FixedColumn(const TPascalToken& token, bool limited) {
-  const int column = token.posX - ((token.space & spBefore) ? 1 : 0);
-  return limited && column > kHighestAlignColumn ? 2 : column;
-}
 }  // namespace
 
 bool TCodeFormatterFormatter::DeclarationToken() {
@@ -82,16 +78,27 @@ void TCodeFormatterFormatter::DeclarationEquals(bool types) {
   if (FDeclDepth > 0) {
     // Enumerated values with their own numbers line up their "=".
     if (!types) return;
-    if (FInnerEqCol == 0) FInnerEqCol = FixedColumn(token, true);
+    if (FInnerEqCol == 0) FInnerEqCol = AlignColumn(token, true);
     PadLineTo(FInnerEqCol);
     return;
   }
   if (!types) Join(FCur);
-  if (FEqCol == 0) FEqCol = FixedColumn(token, true);
+  if (FEqCol == 0) FEqCol = AlignColumn(token, true);
   PadLineTo(FEqCol);
   // Continuation lines start just past the "=" and its blanks.
   const int width = OutputWidth(FCur);
   FStack.FNIndent = types ? FEqCol + width : FLineWidth + width;
+}
+
+// The column a first "=" or ":" fixes for the ones below it: where its text stood in the
+// source, less the blank it is written with, or where it is written when that is further
+// right (its line indented deeper than it stood). Formatting the output again then finds
+// the column where it put it. A limited column beyond 80 becomes 2: no alignment.
+int TCodeFormatterFormatter::AlignColumn(const TPascalToken& token, bool limited) const {
+  const std::size_t text = FLine.find_last_not_of(' ');
+  const int written = text == std::string::npos ? 0 : static_cast<int>(text + 1);
+  const int column = std::max(token.posX - ((token.space & spBefore) ? 1 : 0), written);
+  return limited && column > kHighestAlignColumn ? 2 : column;
 }
 
 void TCodeFormatterFormatter::DeclarationColon(bool types, bool inRecord) {
@@ -99,17 +106,17 @@ void TCodeFormatterFormatter::DeclarationColon(bool types, bool inRecord) {
   if (types) {
     if (!inRecord || FDeclDepth > 0) return;
     int& column = FStack.Top().aux;
-    if (column == 0) column = FixedColumn(token, false);
+    if (column == 0) column = AlignColumn(token, false);
     PadLineTo(column);
     return;
   }
   Join(FCur);
-  if (FColonCol == 0) FColonCol = FixedColumn(token, false);
+  if (FColonCol == 0) FColonCol = AlignColumn(token, false);
   PadLineTo(FColonCol);
   if (FDeclDepth == 0 && !inRecord) return;
   // Inside brackets and records the ":" also line up among themselves.
   int& inner = FDeclDepth > 0 ? FInnerColonCol : FStack.Top().aux;
-  if (inner == 0) inner = FixedColumn(token, false);
+  if (inner == 0) inner = AlignColumn(token, false);
   PadOnly(inner);
 }
 

@@ -60,6 +60,7 @@ class TCodeFormatterFormatter {
   void ClearLine();
   void PlaceLineAt(int column);
   void PadLineTo(int column);
+  int AlignColumn(const TPascalToken& token, bool limited) const;
   void PadOnly(int column);
   int LineIndent() const;
 

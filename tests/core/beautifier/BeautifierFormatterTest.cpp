@@ -154,6 +154,28 @@ TEST(BeautifierFormatterTest, DeclarationsAlignAtTheirFirstColumns) {
   });
 }
 
+// Alignment columns come from where the first "=" or ":" stood, or where it is written when
+// that is further right: formatting the result again must change nothing.
+TEST(BeautifierFormatterTest, FormattingTheOutputAgainChangesNothing) {
+  const struct {
+    const char* name;
+    const char* source;
+  } cases[] = {
+      {"record fields after a short first field",
+       "unit U;\ninterface\ntype\n  TRec = record\n    x, y : integer;\n    cx: word;\n    longname: byte;\n"
+       "  end;\nimplementation\nend."},
+      {"record variable in a var section",
+       "program P;\nvar\n  r: record\n a : byte;\n bc: word;\n end;\n  n : byte;\nbegin\nend."},
+      {"constants indented deeper than they stood", "program P;\nconst\nA = 1;\n BB = 2;\n  CCC = 3;\nbegin\nend."},
+      {"enumerated values with numbers", "program P;\ntype\n  T = (a = 1,\n bb = 2,\n ccc = 3);\nbegin\nend."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string once = Format(c.source);
+    EXPECT_EQ(Format(once), once);
+  }
+}
+
 TEST(BeautifierFormatterTest, BeginEndBlocksWithAndWithoutExtraIndent) {
   const char* source =
       "program P;\nprocedure Q;\nvar\n  v: byte;\nbegin\nif v = 1 then\nv := 2;\nendif;\nend;\n"
