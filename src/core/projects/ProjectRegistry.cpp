@@ -118,9 +118,11 @@ std::optional<std::string> MoveRegistryKey(TIniEditor& config, const std::string
   return newKey;
 }
 
+bool IsProjectFile(const std::string& fileName) { return UpperExtension(fileName) == ".PPRO"; }
+
 TImportCheck CheckImport(const TIniEditor& config, const std::string& projectFile, char page) {
   TImportCheck check{TImportResult::Accepted, WithoutExtension(FileNameOf(projectFile)), ""};
-  if (UpperExtension(projectFile) != ".PPRO") {
+  if (!IsProjectFile(projectFile)) {
     check.result = TImportResult::NotAProjectFile;
     return check;
   }

@@ -23,6 +23,8 @@ inline constexpr const char* kFallbackSampleFile = "c:\\PROJEKTE\\Pascal_sc\\AVR
 inline constexpr const char* kSampleSection = "Projects";
 inline constexpr int kBookPageCount = 10;
 inline constexpr const char* kProjectFileExtension = ".ppro";
+// The name is a project file's, its extension ".ppro" in any letter case.
+bool IsProjectFile(const std::string& fileName);
 
 // 'A' for page 0 .. 'J' for page 9.
 char BookPageLetter(int page);

@@ -14,6 +14,7 @@
 
 #include "core/common/Paths.h"
 #include "core/editor/ShortenPath.h"
+#include "core/projects/ProjectRegistry.h"
 #include "ui/editor/EditorBehaviour.h"
 #include "ui/editor/EditorColours.h"
 #include "ui/editor/KeyBindings.h"
@@ -324,7 +325,7 @@ void TEditorPages::OpenClick() {
   const QStringList files = ChooseOpenFiles(FWork.Window, QStringLiteral("Open File"), FWork.Slots.ProjPath(),
                                             kFileFilters, kSourceFilter, true);
   for (const QString& file : files) {
-    if (file.endsWith(QStringLiteral(".ppro"), Qt::CaseInsensitive) &&
+    if (IsProjectFile(file.toStdString()) &&
         MessageDlgC(QStringLiteral("Load %1 as a project?").arg(NameOnly(file)), TMsgDlgType::Confirmation,
                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
       emit ProjectFileChosen(file);

@@ -19,14 +19,12 @@ QStringList HandedOverFiles(const QStringList& arguments) {
   return files;
 }
 
-bool IsProjectFile(const QString& path) { return path.endsWith(QStringLiteral(".ppro"), Qt::CaseInsensitive); }
-
 TOpenRequests::TOpenRequests(const TWorkspace& work, TProjectSlots& projects, IEditorPages& pages)
     : QObject(work.Window), FWork(work), FProjects(projects), FPages(pages) {}
 
 void TOpenRequests::Open(const QStringList& paths) {
   for (const QString& path : paths) {
-    if (IsProjectFile(path)) {
+    if (IsProjectFile(S(path))) {
       OpenProjectFile(path);
     } else if (!QFileInfo(path).isFile()) {
       MessageDlgC(QStringLiteral("File \"%1\" not found").arg(path), TMsgDlgType::Error, QMessageBox::Ok);
@@ -57,7 +55,7 @@ bool TOpenRequests::OpenProjectFile(const QString& file) {
   for (const TRegisteredProject& project : ReadRegistry(FWork.Config.MainIni))
     if (SameFile(Q(ResolveHomeRelative(project.path, S(FWork.Config.HomePath))), Q(path))) {
       name = Q(project.name);
-      page = QChar(QLatin1Char(static_cast<char>('A' + project.page)));
+      page = QChar(QLatin1Char(BookPageLetter(project.page)));
       break;
     }
   if (name.isEmpty()) {
@@ -68,8 +66,8 @@ bool TOpenRequests::OpenProjectFile(const QString& file) {
       return false;
     }
     name = Q(check.name);
-    page = QStringLiteral("A");
-    FWork.Config.MainIni.WriteStr(kProjectsSection, ProjectKey("A", check.name), path);
+    page = QChar(QLatin1Char(BookPageLetter(0)));
+    FWork.Config.MainIni.WriteStr(kProjectsSection, ProjectKey(S(page), check.name), path);
   }
   FProjects.ActivateSlot(free);
   FProjects.LoadProject(name, page.front(), false);

@@ -21,7 +21,6 @@ inline constexpr int kOpenFilesKey = 0x5a4f46;
 
 // The arguments as absolute paths; options ("-…") are left out.
 QStringList HandedOverFiles(const QStringList& arguments);
-bool IsProjectFile(const QString& path);
 
 class TOpenRequests : public QObject {
   Q_OBJECT

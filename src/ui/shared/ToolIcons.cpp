@@ -1,9 +1,9 @@
 #include "ui/shared/ToolIcons.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QHash>
-#include <QPalette>
+
+#include "ui/shared/PaletteColours.h"
 
 namespace zarvo {
 namespace {
@@ -76,12 +76,6 @@ const QHash<QString, QString>& IconNames() {
   return names;
 }
 
-// Light text on a darker window: the light drawings would hardly show.
-bool DarkPalette() {
-  const QPalette palette = QGuiApplication::palette();
-  return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness();
-}
-
 }  // namespace
 
 QIcon ToolIcon(const QString& key) {
@@ -89,7 +83,7 @@ QIcon ToolIcon(const QString& key) {
   if (name.isEmpty()) return {};
   const QString file = name + QStringLiteral(".svg");
   const QString dark = QLatin1String(kDarkSet) + file;
-  return QIcon(DarkPalette() && QFile::exists(dark) ? dark : QLatin1String(kLightSet) + file);
+  return QIcon(IsDarkPalette() && QFile::exists(dark) ? dark : QLatin1String(kLightSet) + file);
 }
 
 QIcon ApplicationIcon() { return QIcon(QStringLiteral(":/zarvo32.svg")); }
