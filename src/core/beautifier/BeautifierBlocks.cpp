@@ -139,7 +139,7 @@ void TCodeFormatterFormatter::OpenSection(TContext context, int base) {
 void TCodeFormatterFormatter::OpenProcedure(TContext context, int base) {
   // In the implementation part a blank line sets a procedure off from the code above it.
   if (FImplementation && !FLineHasText && FLastKind == TLineKind::Code && !IsForwardDeclaration(FCur)) {
-    FResult.emplace_back();
+    Emit("");
     FLastKind = TLineKind::Blank;
   }
   if (context != TContext::Procedure) PlaceLineAt(base);
@@ -404,8 +404,8 @@ void TCodeFormatterFormatter::OpenNestedBlock() {
 
 void TCodeFormatterFormatter::OpenCase() {
   RestoreStatement();
-  const auto width = FCaseWidth.find(FCur);
-  FStack.Push(TBlockType::Case).aux = width == FCaseWidth.end() ? 0 : width->second;
+  const auto width = FCaseWidth.extract(FCur);
+  FStack.Push(TBlockType::Case).aux = width ? width.mapped() : 0;
   FStack.FNIndent += 2;
 }
 

@@ -171,23 +171,29 @@ TSpaceSet SpacingOf(TPascalTokenList& tokens, TIndex at, const TCodeFormatterEng
   return space;
 }
 
-std::string OutputText(const TPascalToken& token, const TCodeFormatterEngineSettings& s) {
-  std::string text = token.expression;
+void WriteOutputText(const TPascalToken& token, const TCodeFormatterEngineSettings& s, std::string& text) {
+  text.clear();
+  if (token.space & spBefore) text += ' ';
+  const std::size_t start = text.size();
+  text += token.expression;
   if (token.wordType == wtWord && token.reservedType != rtNothing) {
     switch (token.reservedType) {
       case rtVisibility:
       case rtForward:
       case rtDefault:
       case rtFuncDirective:
-      case rtAbsolute: ApplyCase(text, s.StandDirectivesCase); break;
-      default: ApplyCase(text, s.ReservedCase); break;
+      case rtAbsolute: ApplyCase(text, start, s.StandDirectivesCase); break;
+      default: ApplyCase(text, start, s.ReservedCase); break;
     }
   } else if (token.wordType == wtHexNumber && s.UpperNumbers) {
-    ApplyCase(text, rfUpperCase);
+    ApplyCase(text, start, rfUpperCase);
   }
-  if (token.space & spBefore) text.insert(text.begin(), ' ');
   if (token.space & spAfter) text += ' ';
-  return text;
+}
+
+// The letter case changes ASCII letters only, which keeps the width.
+int OutputWidth(const TPascalToken& token) {
+  return ColumnWidth(token.expression) + bool(token.space & spBefore) + bool(token.space & spAfter);
 }
 
 }  // namespace zarvo

@@ -15,7 +15,10 @@ namespace zarvo {
 TSpaceSet SpacingOf(TPascalTokenList& tokens, TPascalTokenList::TIndex at, const TCodeFormatterEngineSettings& settings,
                     bool genericBlock);
 
-// The token as written: its blanks and its text in the output letter case.
-std::string OutputText(const TPascalToken& token, const TCodeFormatterEngineSettings& settings);
+// The token as written: its blanks and its text in the output letter case, in `text`.
+void WriteOutputText(const TPascalToken& token, const TCodeFormatterEngineSettings& settings, std::string& text);
+
+// The columns the token takes as written.
+int OutputWidth(const TPascalToken& token);
 
 }  // namespace zarvo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/beautifier/CodeFormatterSettings.h"
+#include "core/beautifier/FormattedText.h"
 
 namespace zarvo {
 
@@ -39,6 +40,8 @@ TCaseChanges CaseChangesOf(const TCodeFormatterEngineSettings& settings);
 // rest of comments and directives byte for byte.
 bool SameSourceTokens(const std::vector<std::string>& before, const std::vector<std::string>& after,
                       TCaseChanges changes);
+// The same for the beautifier's result.
+bool SameSourceTokens(const std::vector<std::string_view>& before, const TFormattedText& after, TCaseChanges changes);
 
 // Whether `right` written straight after `left`, with no blank between, is still read as
 // left's tokens followed by right's: "<" before ">" or "(" before "*" are not.

@@ -2,24 +2,66 @@
 
 namespace zarvo {
 
-TPascalTokenList::TIndex TPascalTokenList::NewToken(TPascalToken token) {
+TPascalTokenList::TIndex TPascalTokenList::NewNode() {
   if (FCount >= FMaxTokens) throw TFormatError(std::string(kTooLargeMessage));
-  if (FUsed == FBlocks.size() * kBlockSize) FBlocks.push_back(std::make_unique<TNode[]>(kBlockSize));
+  if (FUsed == FBlocks.size() * kBlockSize) {
+    // A freed block serves again: a long text then runs in the same few blocks.
+    if (FSpare.empty()) {
+      FBlocks.push_back(std::make_unique<TNode[]>(kBlockSize));
+    } else {
+      FBlocks.push_back(std::move(FSpare.back()));
+      FSpare.pop_back();
+    }
+    FPasses.emplace_back();
+  }
   const auto at = static_cast<TIndex>(FUsed++);
-  Node(at).token = std::move(token);
+  TNode& node = Node(at);
+  node.next = node.prev = kNone;
+  node.passed = false;
   ++FCount;
   return at;
 }
 
+// The source adds to the list through its own reference: a list that is read as it is
+// walked stands for the whole text, so reading on is no change a const walk could see.
+void TPascalTokenList::ReadMore() const {
+  const TIndex last = FLast;
+  while (FLast == last && FReadMore)
+    if (!FReadMore()) FReadMore = nullptr;
+}
+
+TPascalTokenList::TIndex TPascalTokenList::NextAfterLast(TIndex at) const {
+  ReadMore();
+  return Node(at).next;
+}
+
+TPascalTokenList::TIndex TPascalTokenList::NewToken(TPascalToken token) {
+  const TIndex at = NewNode();
+  Node(at).token = std::move(token);
+  return at;
+}
+
+TPascalToken& TPascalTokenList::AddNew() {
+  const TIndex at = NewNode();
+  TPascalToken& token = Node(at).token;
+  token.Clear();
+  Link(at);
+  return token;
+}
+
 TPascalTokenList::TIndex TPascalTokenList::Add(TPascalToken token) {
   const TIndex at = NewToken(std::move(token));
+  Link(at);
+  return at;
+}
+
+void TPascalTokenList::Link(TIndex at) {
   Node(at).prev = FLast;
   if (FLast == kNone)
     FFirst = at;
   else
     Node(FLast).next = at;
   FLast = at;
-  return at;
 }
 
 TPascalTokenList::TIndex TPascalTokenList::InsertBefore(TIndex before, TPascalToken token) {
@@ -36,6 +78,7 @@ TPascalTokenList::TIndex TPascalTokenList::InsertBefore(TIndex before, TPascalTo
 }
 
 void TPascalTokenList::Remove(TIndex at) {
+  CountPass(at);
   const TIndex previous = Node(at).prev, following = Node(at).next;
   if (previous == kNone)
     FFirst = following;
@@ -46,6 +89,26 @@ void TPascalTokenList::Remove(TIndex at) {
   else
     Node(following).prev = previous;
   --FCount;
+}
+
+void TPascalTokenList::CountPass(TIndex at) {
+  TNode& node = Node(at);
+  if (node.passed) return;
+  node.passed = true;
+  TBlockPasses& block = FPasses[static_cast<std::size_t>(at) / kBlockSize];
+  ++block.passed;
+  block.last = ++FPassCount;
+}
+
+std::uint64_t TPascalTokenList::Pass(TIndex at) {
+  CountPass(at);
+  return FPassCount;
+}
+
+void TPascalTokenList::Release(std::uint64_t keep) {
+  // The block being filled is never freed: tokens still go into it.
+  while (FReleased + 1 < FBlocks.size() && FPasses[FReleased].passed == kBlockSize && FPasses[FReleased].last < keep)
+    FSpare.push_back(std::move(FBlocks[FReleased++]));
 }
 
 TPascalTokenList::TIndex TPascalTokenList::NextNonComment(TIndex at) const {
@@ -60,41 +123,15 @@ int ColumnWidth(std::string_view text) {
   return width;
 }
 
-void ApplyCase(std::string& text, TCase letterCase) {
+void ApplyCase(std::string& text, TCase letterCase) { ApplyCase(text, 0, letterCase); }
+
+void ApplyCase(std::string& text, std::size_t start, TCase letterCase) {
   if (letterCase != rfLowerCase && letterCase != rfUpperCase && letterCase != rfFirstUp) return;
-  for (char& c : text) {
+  for (std::size_t i = start; i < text.size(); ++i) {
+    char& c = text[i];
     if (letterCase == rfUpperCase ? (c >= 'a' && c <= 'z') : (c >= 'A' && c <= 'Z')) c ^= 0x20;
   }
-  if (letterCase == rfFirstUp && !text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] ^= 0x20;
-}
-
-bool EndsWord(char c) {
-  switch (c) {
-    case '\0':
-    case '\t':
-    case ' ':
-    case '\'':
-    case '(':
-    case ')':
-    case '*':
-    case '+':
-    case ',':
-    case '-':
-    case '.':
-    case '/':
-    case ':':
-    case ';':
-    case '<':
-    case '=':
-    case '>':
-    case '@':
-    case '[':
-    case ']':
-    case '^':
-    case '{':
-    case '}': return true;
-    default: return false;
-  }
+  if (letterCase == rfFirstUp && start < text.size() && text[start] >= 'a' && text[start] <= 'z') text[start] ^= 0x20;
 }
 
 }  // namespace zarvo

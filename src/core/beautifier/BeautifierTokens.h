@@ -2,7 +2,9 @@
 // The beautifier's tokens: the source split into words, numbers, strings, operators,
 // comments and line starts, in text order, in a list that the layout can still break and
 // join while it walks it.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -57,6 +59,18 @@ struct TPascalToken {
   std::uint8_t genericScan = 0;
   bool endsProgram = false;  // the "." behind the program's final "end"
 
+  // Every field as above; the text keeps its room, so that a token made anew in a node
+  // that served before need not allocate.
+  void Clear() {
+    wordType = wtNothing;
+    reservedType = rtNothing;
+    space = spNone;
+    expression.clear();
+    posX = noOfSpaces = 0;
+    genericScan = 0;
+    endsProgram = false;
+  }
+
   bool IsLineFeed() const { return wordType == wtLineFeed; }
   bool IsComment() const { return reservedType == rtComment; }
   bool Is(TReservedType type) const { return reservedType == type; }
@@ -67,6 +81,11 @@ struct TPascalToken {
 // line start while the layout walks the list costs the same anywhere in a long file. The
 // pool grows in blocks and a token never moves, so a reference to one stays good while
 // others are added.
+//
+// The list can be read as it is walked: with a source set, reaching the last token read
+// so far asks the source for more. A walk that tells the list which tokens it has passed
+// lets it free the blocks behind, so that a long text is held only from a little behind
+// the walk to as far ahead as the walk looked.
 class TPascalTokenList {
  public:
   using TIndex = std::int32_t;
@@ -75,38 +94,72 @@ class TPascalTokenList {
 
   explicit TPascalTokenList(std::size_t maxTokens = kMaxTokens) : FMaxTokens(maxTokens) {}
 
-  // Both throw TFormatError(kTooLargeMessage) when the list is full.
+  // Reads more tokens into the list (with Add); false once there are no more.
+  void SetSource(std::function<bool()> readMore) { FReadMore = std::move(readMore); }
+
+  // All three throw TFormatError(kTooLargeMessage) when the list is full.
   TIndex Add(TPascalToken token);
+  // A new token at the end, as TPascalToken{} has it, to be filled in place.
+  TPascalToken& AddNew();
   TIndex InsertBefore(TIndex at, TPascalToken token);
   void Remove(TIndex at);
 
   TPascalToken& operator[](TIndex at) { return Node(at).token; }
   const TPascalToken& operator[](TIndex at) const { return Node(at).token; }
-  TIndex First() const { return FFirst; }
+  // First and Next read on from the source where the list ends; Last does not.
+  TIndex First() const {
+    if (FFirst == kNone) ReadMore();
+    return FFirst;
+  }
   TIndex Last() const { return FLast; }
-  TIndex Next(TIndex at) const { return at == kNone ? kNone : Node(at).next; }
+  TIndex Next(TIndex at) const {
+    if (at == kNone) return kNone;
+    const TIndex next = Node(at).next;
+    return next != kNone || at != FLast ? next : NextAfterLast(at);
+  }
   TIndex Prev(TIndex at) const { return at == kNone ? kNone : Node(at).prev; }
   std::size_t Count() const { return FCount; }
 
   // The nearest token after `at` that is not a comment; kNone when there is none.
   TIndex NextNonComment(TIndex at) const;
 
+  // A walk in text order passes each token once; the number returned grows with each.
+  std::uint64_t Pass(TIndex at);
+  // Frees the blocks whose tokens were all passed before the pass numbered `keep`: the
+  // walk will look back no further than that token.
+  void Release(std::uint64_t keep);
+
  private:
   struct TNode {
     TPascalToken token;
     TIndex next = kNone, prev = kNone;
+    bool passed = false;  // passed by the walk, or removed before it came
+  };
+  struct TBlockPasses {
+    std::uint32_t passed = 0;
+    std::uint64_t last = 0;  // the number of the block's latest pass
   };
   static constexpr std::size_t kBlockSize = 4096;
 
+  TIndex NewNode();
   TIndex NewToken(TPascalToken token);
+  void Link(TIndex at);
+  void ReadMore() const;
+  TIndex NextAfterLast(TIndex at) const;
+  void CountPass(TIndex at);
   TNode& Node(TIndex at) { return FBlocks[at / kBlockSize][at % kBlockSize]; }
   const TNode& Node(TIndex at) const { return FBlocks[at / kBlockSize][at % kBlockSize]; }
 
   std::vector<std::unique_ptr<TNode[]>> FBlocks;
+  std::vector<TBlockPasses> FPasses;             // one per block
+  std::vector<std::unique_ptr<TNode[]>> FSpare;  // freed blocks, for new tokens
+  std::size_t FReleased = 0;                     // blocks freed, from the first
+  std::uint64_t FPassCount = 0;
   std::size_t FUsed = 0;  // nodes handed out, removed ones included
   TIndex FFirst = kNone, FLast = kNone;
   std::size_t FCount = 0;
   std::size_t FMaxTokens;
+  mutable std::function<bool()> FReadMore;  // emptied once the source has no more
 };
 
 // The columns a text takes: one per character, a UTF-8 sequence counting once. Every byte
@@ -117,8 +170,21 @@ int ColumnWidth(std::string_view text);
 // Letter case of ASCII letters: lower, upper, or lower with the first character upper;
 // unchanged for rfUnchanged and rfFirstOccurrence.
 void ApplyCase(std::string& text, TCase letterCase);
+// The same for the text from `start` on.
+void ApplyCase(std::string& text, std::size_t start, TCase letterCase);
+
+namespace detail {
+constexpr std::array<bool, 256> WordEnders() {
+  std::array<bool, 256> table{};
+  constexpr char kEnders[] = {'\0', '\t', ' ', '\'', '(', ')', '*', '+', ',', '-', '.', '/',
+                              ':',  ';',  '<', '=',  '>', '@', '[', ']', '^', '{', '}'};
+  for (char c : kEnders) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}
+inline constexpr std::array<bool, 256> kWordEnders = WordEnders();
+}  // namespace detail
 
 // A word or number runs up to a blank or one of these characters.
-bool EndsWord(char c);
+inline bool EndsWord(char c) { return detail::kWordEnders[static_cast<unsigned char>(c)]; }
 
 }  // namespace zarvo

@@ -1,11 +1,13 @@
 #pragma once
 // One run of the beautifier over a whole text: tokens, then layout, then the new lines.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/beautifier/CodeFormatterSettings.h"
+#include "core/beautifier/FormattedText.h"
 
 namespace zarvo {
 
@@ -29,6 +31,11 @@ class TCodeFormatterEngine {
   // Formats the lines (UTF-8, without line breaks) in place; false, with the lines as they
   // were, when the text could not be formatted.
   bool Execute(std::vector<std::string>& lines);
+
+  // The formatted text of the lines, its lines joined by `lineBreak`; nothing when the
+  // text could not be formatted. Holds little more than the text and its result, however
+  // long the text.
+  std::optional<TFormattedText> Format(const std::vector<std::string_view>& lines, std::string_view lineBreak);
 };
 
 // A text this short is left as it is.

@@ -9,7 +9,8 @@
 namespace zarvo {
 
 namespace {
-constexpr int kWrapColumn = 120;  // deeper indentation starts again at column 2
+constexpr int kWrapColumn = 120;              // deeper indentation starts again at column 2
+constexpr std::uint64_t kReleaseEvery = 256;  // tokens passed between two looks for blocks to free
 
 bool IsBlankText(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
@@ -25,13 +26,21 @@ void UpperDirective(std::string& text) {
 }
 }  // namespace
 
-TCodeFormatterFormatter::TCodeFormatterFormatter(TPascalTokenList& tokens, const TCodeFormatterEngineSettings& settings)
-    : FTokens(tokens), FSettings(settings) {}
+TCodeFormatterFormatter::TCodeFormatterFormatter(TPascalTokenList& tokens, const TCodeFormatterEngineSettings& settings,
+                                                 std::string_view lineBreak)
+    : FTokens(tokens), FSettings(settings), FLineBreak(lineBreak) {
+  FResult.breakSize = lineBreak.size();
+}
 
-std::optional<std::vector<std::string>> TCodeFormatterFormatter::Execute() {
-  PrepareCaseWidths();
+std::optional<TFormattedText> TCodeFormatterFormatter::Execute() {
   bool ended = false;
-  for (FCur = FTokens.First(); FCur != kNone && !ended; FCur = FTokens.Next(FCur)) ended = Step();
+  for (FCur = FTokens.First(); FCur != kNone && !ended; FCur = FTokens.Next(FCur)) {
+    FCurPass = FTokens.Pass(FCur);
+    // Measured before the walk touches the block, as its labels stand in the source.
+    if (Cur().Is(rtCase) && !FCaseWidth.contains(FCur)) MeasureCase(FCur);
+    ended = Step();
+    if (FCurPass % kReleaseEvery == 0) FTokens.Release(FPrevSigPass);
+  }
   if (!ended && FHaveLine) WriteLine();
   if (!FHeaderFound) {
     if (OnMessage) OnMessage(kNoHeaderMessage);
@@ -62,8 +71,12 @@ bool TCodeFormatterFormatter::Step() {
     PlaceComment();
   Dispatch();
   if (!Cur().IsLineFeed()) {
-    Append(OutputText(Cur(), FSettings), Cur());
-    if (!Cur().IsComment()) FPrevSig = FCur;
+    WriteOutputText(Cur(), FSettings, FWritten);
+    Append(FWritten, Cur());
+    if (!Cur().IsComment()) {
+      FPrevSig = FCur;
+      FPrevSigPass = FCurPass;
+    }
   }
   return false;
 }
@@ -95,7 +108,8 @@ void TCodeFormatterFormatter::FinishProgram(TIndex dot) {
       if (keepBreaks) WriteLine();
     } else {
       if (at != FCur) FTokens[at].space = SpacingOf(FTokens, at, FSettings, GenericBlock());
-      Append(OutputText(FTokens[at], FSettings), FTokens[at]);
+      WriteOutputText(FTokens[at], FSettings, FWritten);
+      Append(FWritten, FTokens[at]);
     }
     if (at == dot) break;
   }
@@ -117,14 +131,14 @@ void TCodeFormatterFormatter::CopyRest(TIndex from) {
   for (TIndex at = from; at != kNone; at = FTokens.Next(at)) {
     const TPascalToken& token = FTokens[at];
     if (token.IsLineFeed()) {
-      if (have) FResult.push_back(std::move(line));
+      if (have) Emit(line);
       line.assign(token.noOfSpaces, ' ');
     } else {
       line += token.expression;
     }
     have = true;
   }
-  if (have) FResult.push_back(std::move(line));
+  if (have) Emit(line);
 }
 
 // A comment that ends its line stays at its source column, or as near as the code allows.
@@ -135,9 +149,9 @@ void TCodeFormatterFormatter::PlaceComment() {
   PadLineTo(comment.posX);
 }
 
-// The widest label of every case block, measured once before the walk: the text before
+// The widest label of the case block at `at` and of the blocks inside it: the text before
 // each label's ":" back to the previous ";", "of", "end" or "|".
-void TCodeFormatterFormatter::PrepareCaseWidths() {
+void TCodeFormatterFormatter::MeasureCase(TIndex at) {
   struct TFrame {
     TIndex at;
     int depth = 0, best = 0, width = 0;
@@ -145,15 +159,14 @@ void TCodeFormatterFormatter::PrepareCaseWidths() {
     void StartLabel() { width = 0, empty = true; }
     int LabelWidth() const { return empty ? 0 : width - firstBlank - lastBlank; }
   };
-  std::vector<TFrame> frames;
-  for (TIndex at = FTokens.First(); at != kNone; at = FTokens.Next(at)) {
+  std::vector<TFrame> frames{{at}};
+  for (at = FTokens.Next(at); at != kNone && !frames.empty(); at = FTokens.Next(at)) {
     const TPascalToken& token = FTokens[at];
     if (token.IsLineFeed() || token.IsComment()) continue;
     if (token.Is(rtCase)) {
       frames.push_back({at});
       continue;
     }
-    if (frames.empty()) continue;
     TFrame& frame = frames.back();
     if (token.Is(rtEndCase)) {
       FCaseWidth[frame.at] = frame.best;
@@ -194,7 +207,7 @@ TCodeFormatterFormatter::TIndex TCodeFormatterFormatter::NextSignificant(TIndex 
   return at;
 }
 
-int TCodeFormatterFormatter::OutputWidth(TIndex at) const { return ColumnWidth(OutputText(FTokens[at], FSettings)); }
+int TCodeFormatterFormatter::OutputWidth(TIndex at) const { return zarvo::OutputWidth(FTokens[at]); }
 
 int TCodeFormatterFormatter::TrimmedEnd(TIndex at) const {
   return FLineWidth + OutputWidth(at) - bool(FTokens[at].space & spAfter);
@@ -209,7 +222,8 @@ void TCodeFormatterFormatter::Append(const std::string& text, const TPascalToken
       FLine += ' ';
       ++FLineWidth;
     }
-    FLastWritten = written;
+    FLastWritten.clear();  // then append: cheaper than assign for a short text
+    FLastWritten.append(written);
   }
   FLine += text;
   FLineWidth += ColumnWidth(text);
@@ -239,11 +253,22 @@ void TCodeFormatterFormatter::NewLine() {
 void TCodeFormatterFormatter::WriteLine() {
   while (!FLine.empty() && FLine.back() == ' ') FLine.pop_back();
   FLastKind = FLineHasText ? FLineKind : TLineKind::Blank;
-  FResult.push_back(std::move(FLine));
+  Emit(FLine);
   FLine.clear();
   FLineWidth = 0;
   FHaveLine = false;
   FLineHasText = false;
+}
+
+void TCodeFormatterFormatter::Reserve(std::size_t bytes, std::size_t lines) {
+  FResult.text.reserve(bytes);
+  FResult.lineEnds.reserve(lines);
+}
+
+void TCodeFormatterFormatter::Emit(std::string_view line) {
+  if (!FResult.lineEnds.empty()) FResult.text += FLineBreak;
+  FResult.text += line;
+  FResult.lineEnds.push_back(FResult.text.size());
 }
 
 // The next token that is not a comment starts a new line.

@@ -11,6 +11,7 @@
 #include "core/beautifier/BeautifierTokens.h"
 #include "core/beautifier/CodeFormatterSegment.h"
 #include "core/beautifier/CodeFormatterSettings.h"
+#include "core/beautifier/FormattedText.h"
 
 namespace zarvo {
 
@@ -18,7 +19,9 @@ inline constexpr std::string_view kNoHeaderMessage = "Expected label Program,Uni
 
 class TCodeFormatterFormatter {
  public:
-  TCodeFormatterFormatter(TPascalTokenList& tokens, const TCodeFormatterEngineSettings& settings);
+  // The formatted lines are joined by `lineBreak`.
+  TCodeFormatterFormatter(TPascalTokenList& tokens, const TCodeFormatterEngineSettings& settings,
+                          std::string_view lineBreak = "\n");
 
   // Asked at each reserved word or symbol met before a program or unit header: format
   // the text as an include file from there? Unset means no.
@@ -26,9 +29,12 @@ class TCodeFormatterFormatter {
   // A message for the user.
   std::function<void(std::string_view)> OnMessage;
 
-  // The formatted lines; nothing, after reporting it, when the text has no program or unit
+  // The formatted text; nothing, after reporting it, when the text has no program or unit
   // header. Throws TFormatError past the block stack's depth or the token limit.
-  std::optional<std::vector<std::string>> Execute();
+  std::optional<TFormattedText> Execute();
+
+  // Room for a result of about this size, so that it is not copied as it grows.
+  void Reserve(std::size_t bytes, std::size_t lines);
 
  private:
   using TIndex = TPascalTokenList::TIndex;
@@ -42,7 +48,7 @@ class TCodeFormatterFormatter {
   void FinishProgram(TIndex dot);
   void CopyRest(TIndex from);
   void PlaceComment();
-  void PrepareCaseWidths();
+  void MeasureCase(TIndex at);
   bool IsLabelColon(TIndex colon) const;
   bool GenericBlock();
   TPascalToken& Cur() { return FTokens[FCur]; }
@@ -54,6 +60,7 @@ class TCodeFormatterFormatter {
   void Append(const std::string& text, const TPascalToken& token);
   void NewLine();
   void WriteLine();
+  void Emit(std::string_view line);
   void BreakAfter(TIndex at);
   void Join(TIndex at);
   void Outdent();
@@ -104,9 +111,13 @@ class TCodeFormatterFormatter {
   TCodeFormatterSegment FStack;
   TIndex FCur = kNone;
   TIndex FPrevSig = kNone;  // the last token that is neither a line start nor a comment
+  // When the walk passed them: the list frees what lies behind FPrevSig.
+  std::uint64_t FCurPass = 0, FPrevSigPass = 0;
 
-  std::vector<std::string> FResult;
+  TFormattedText FResult;
+  std::string_view FLineBreak;
   std::string FLine;
+  std::string FWritten;      // the token being written, with its blanks
   std::string FLastWritten;  // the last token on FLine, without its blanks
   int FLineWidth = 0;
   bool FHaveLine = false;
@@ -134,7 +145,9 @@ class TCodeFormatterFormatter {
   int FAssignSaved = -1, FParenSaved = -1;
   int FStatementDepth = 0;
 
-  std::unordered_map<TIndex, int> FCaseWidth;  // "case" token: widest label
+  // "case" token: widest label, measured when the walk reaches the block and forgotten
+  // once it is open.
+  std::unordered_map<TIndex, int> FCaseWidth;
 };
 
 }  // namespace zarvo

@@ -126,6 +126,7 @@ class TParser {
   TPascalTokenList& FTokens;
   std::string_view FLine;
   std::size_t FColumnPos = 0;  // ColumnAt walks the line once, left to right
+  bool FAsciiLine = false;     // every byte a character of its own
   int FColumn = 0;
   TOpen FOpen = TOpen::None;
   bool FInAsm = false;
@@ -136,6 +137,7 @@ class TParser {
 };
 
 int TParser::ColumnAt(std::size_t pos) {
+  if (FAsciiLine) return static_cast<int>(pos);
   FColumn += ColumnWidth(FLine.substr(FColumnPos, pos - FColumnPos));
   FColumnPos = pos;
   return FColumn;
@@ -152,9 +154,9 @@ void TParser::ApplyIdentifierCase(std::string& text) {
 }
 
 void TParser::Add(TWordType type, std::size_t from, std::size_t to, bool casedHere) {
-  TPascalToken token;
+  TPascalToken& token = FTokens.AddNew();
   token.wordType = type;
-  token.expression = std::string(FLine.substr(from, to - from));
+  token.expression.append(FLine.substr(from, to - from));  // onto the cleared text: cheaper than assign
   token.posX = ColumnAt(from);
   if (casedHere && type != wtString && type != wtErrorString && type != wtAsm) ApplyIdentifierCase(token.expression);
   if (IsCommentType(type))
@@ -165,7 +167,6 @@ void TParser::Add(TWordType type, std::size_t from, std::size_t to, bool casedHe
     token.reservedType = OperatorType(token.expression);
   else if (type == wtWord)
     token.reservedType = ReservedTypeOf(token.expression);
-  FTokens.Add(std::move(token));
 }
 
 void TParser::ReadLine(std::string_view line) {
@@ -173,22 +174,17 @@ void TParser::ReadLine(std::string_view line) {
   FLine = line;
   FColumnPos = 0;
   FColumn = 0;
-  TPascalToken lineStart;
+  FAsciiLine = std::none_of(line.begin(), line.end(), [](char c) { return c & 0x80; });
+  TPascalToken& lineStart = FTokens.AddNew();
   lineStart.wordType = wtLineFeed;
   lineStart.reservedType = rtLineFeed;
   if (FEndOfProgram) {  // text after the program's end stays exactly as it is
-    FTokens.Add(std::move(lineStart));
-    if (!line.empty()) {
-      TPascalToken rest;
-      rest.expression = std::string(line);
-      FTokens.Add(std::move(rest));
-    }
+    if (!line.empty()) FTokens.AddNew().expression.assign(line);
     return;
   }
   std::size_t pos = 0;
   while (pos < line.size() && IsBlank(line[pos])) ++pos;
   lineStart.noOfSpaces = ColumnAt(pos);
-  FTokens.Add(std::move(lineStart));
   if (FOpen != TOpen::None) pos = ContinueComment(pos);
   if (FInAsm) pos = ReadAsmText(pos);
   while (pos < line.size()) {
@@ -514,9 +510,20 @@ bool TParser::FollowsEnd() const {
 }
 }  // namespace
 
+class TCodeFormatterParser::TImpl : public TParser {
+  using TParser::TParser;
+};
+
+TCodeFormatterParser::TCodeFormatterParser(const TCodeFormatterEngineSettings& settings, TPascalTokenList& tokens)
+    : FImpl(std::make_unique<TImpl>(settings, tokens)) {}
+
+TCodeFormatterParser::~TCodeFormatterParser() = default;
+
+void TCodeFormatterParser::ReadLine(std::string_view line) { FImpl->ReadLine(line); }
+
 void TCodeFormatterParser::Execute(const std::vector<std::string>& lines, const TCodeFormatterEngineSettings& settings,
                                    TPascalTokenList& tokens) {
-  TParser parser(settings, tokens);
+  TCodeFormatterParser parser(settings, tokens);
   for (const std::string& line : lines) parser.ReadLine(line);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The beautifier's tokenizer: source lines to tokens, with the identifier case of the
 // settings applied while reading.
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/beautifier/BeautifierTokens.h"
@@ -11,10 +13,20 @@ namespace zarvo {
 
 class TCodeFormatterParser {
  public:
-  // Appends the tokens of the lines (UTF-8, without line breaks) to the list; every line
-  // starts with a line start. Throws TFormatError when the list is full.
+  TCodeFormatterParser(const TCodeFormatterEngineSettings& settings, TPascalTokenList& tokens);
+  ~TCodeFormatterParser();
+
+  // Appends the tokens of the next line (UTF-8, without its line break), after a line
+  // start. Throws TFormatError when the list is full.
+  void ReadLine(std::string_view line);
+
+  // Appends the tokens of all the lines.
   static void Execute(const std::vector<std::string>& lines, const TCodeFormatterEngineSettings& settings,
                       TPascalTokenList& tokens);
+
+ private:
+  class TImpl;
+  std::unique_ptr<TImpl> FImpl;
 };
 
 }  // namespace zarvo

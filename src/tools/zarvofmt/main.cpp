@@ -118,17 +118,12 @@ class TFormatter {
     }
     if (IsTooShortToFormat(decoded->text)) return bytes;
     // Lines as the editor holds them: a lone CR ends one too.
-    std::vector<std::string> lines = SplitLines(decoded->text);
-    if (!FEngine.Execute(lines)) return std::nullopt;
     const std::string_view lineBreak = LineBreak(decoded->format.lineEnding);
+    std::optional<TFormattedText> formatted = FEngine.Format(SplitLineViews(decoded->text), lineBreak);
+    if (!formatted) return std::nullopt;
     const char last = decoded->text.back();
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (i > 0) text += lineBreak;
-      text += lines[i];
-    }
-    if (last == '\n' || last == '\r') text += lineBreak;
-    return EncodeText(text, decoded->format.encoding);
+    if (last == '\n' || last == '\r') formatted->text += lineBreak;
+    return EncodeText(formatted->text, decoded->format.encoding);
   }
 
  private:

@@ -119,5 +119,21 @@ TEST(BeautifierTokenStreamTest, TellsWhichTokensRunIntoOneWithoutABlank) {
   for (const auto& c : cases) EXPECT_EQ(StaysApart(c.left, c.right), c.apart) << c.left << " | " << c.right;
 }
 
+// The quick answers for common pairs must agree with reading the tokens of the joined text.
+TEST(BeautifierTokenStreamTest, TellsRunningIntoOneAsTheJoinedTextReads) {
+  std::vector<std::string> pieces = {
+      "ab",      "a_1",  "_x", "12", "1e", "1.5", "$1F", "'s'",      "'it''s'", "'open", "'a'#13", "{ c }", "{ open",
+      "(* c *)", "// c", "(.", ".)", "*)", ":=",  "..",  "\xC3\xA4", "|",       "||",    "#13",    "e",     "E"};
+  for (int c = 1; c < 128; ++c) pieces.emplace_back(1, static_cast<char>(c));
+  for (const std::string& left : pieces)
+    for (const std::string& right : pieces) {
+      if (left == " " || right == " " || left == "\t" || right == "\t") continue;
+      std::vector<TSourceToken> apart = SourceTokens({left});
+      const std::vector<TSourceToken> second = SourceTokens({right});
+      apart.insert(apart.end(), second.begin(), second.end());
+      EXPECT_EQ(StaysApart(left, right), SourceTokens({left + right}) == apart) << left << " | " << right;
+    }
+}
+
 }  // namespace
 }  // namespace zarvo
