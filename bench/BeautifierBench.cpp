@@ -1,17 +1,19 @@
 // The beautifier over generated programs of growing size: the time must grow with the
-// text, not faster (the complexity line should read N). Free Pascal's ptop, when
-// installed, formats the same programs for comparison.
+// text, not faster (the complexity line should read N).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "StandardPascalProgram.h"
+#include "ThreadTime.h"
 #include "core/beautifier/CodeFormatterEngine.h"
+#include "core/common/Text.h"
 
 namespace {
+using zarvo::bench::ThreadSeconds;
 
 // A program of about `count` lines: procedures with declarations, nested statements,
 // a case block, an assembler block and comments.
@@ -84,35 +86,31 @@ BENCHMARK(BM_FormatLongTypeArgumentList)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// The same programs through ptop, as a separate process on files.
-void BM_PtopProgram(benchmark::State& state) {
-  if (std::system("command -v ptop >/dev/null 2>&1") != 0) {
-    state.SkipWithError("ptop is not installed (Debian package fp-utils)");
-    return;
+// Time per line from 10,000 to 160,000 lines of standard Pascal, all sizes in every
+// iteration: the time must grow with the text, so every size's figure stays near the others.
+void BM_FormatTimePerLine(benchmark::State& state) {
+  const std::vector<int> sizes = {10'000, 20'000, 40'000, 80'000, 160'000};
+  std::vector<std::vector<std::string>> programs;
+  for (int size : sizes) programs.push_back(zarvo::SplitLines(zarvo::bench::StandardPascalProgram(size)));
+  std::vector<double> seconds(sizes.size());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      const std::vector<std::string_view> lines(programs[i].begin(), programs[i].end());
+      const double start = ThreadSeconds();
+      zarvo::TCodeFormatterEngine engine;
+      if (!engine.Format(lines, "\n")) state.SkipWithError("not formatted");
+      seconds[i] += ThreadSeconds() - start;
+    }
   }
-  namespace fs = std::filesystem;
-  const fs::path in = fs::temp_directory_path() / "zarvo-bench-ptop.pas";
-  const fs::path out = fs::temp_directory_path() / "zarvo-bench-ptop.out";
-  {
-    std::FILE* file = std::fopen(in.c_str(), "wb");
-    for (const std::string& line : GeneratedProgram(static_cast<int>(state.range(0))))
-      std::fprintf(file, "%s\n", line.c_str());
-    std::fclose(file);
+  double fastest = 1e9, slowest = 0;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const double perLine = 1e9 * seconds[i] / static_cast<double>(state.iterations()) / sizes[i];
+    state.counters["ns_per_line_" + std::to_string(sizes[i] / 1000) + "k"] = perLine;
+    fastest = std::min(fastest, perLine);
+    slowest = std::max(slowest, perLine);
   }
-  const std::string command = "ptop " + in.string() + " " + out.string() + " >/dev/null 2>&1";
-  for (auto _ : state)
-    if (std::system(command.c_str()) != 0) state.SkipWithError("ptop failed");
-  state.SetComplexityN(state.range(0));
-  fs::remove(in);
-  fs::remove(out);
+  state.counters["slowest_per_fastest"] = slowest / fastest;
 }
-BENCHMARK(BM_PtopProgram)
-    ->Arg(12'500)
-    ->Arg(25'000)
-    ->Arg(50'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_FormatTimePerLine)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

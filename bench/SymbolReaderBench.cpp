@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "ThreadTime.h"
 #include "core/common/AtomicFile.h"
 #include "core/symbols/SymbolFileReader.h"
 #include "core/symbols/SymbolTokens.h"
@@ -16,6 +17,7 @@
 #include "support/SymbolLoad.h"
 
 namespace {
+using zarvo::bench::ThreadSeconds;
 
 using namespace zarvo;
 
@@ -93,13 +95,6 @@ BENCHMARK(BM_LoadSymbolFiles)
     ->Args({1'000'000, 2})
     ->Args({4'000'000, 2})
     ->Unit(benchmark::kMillisecond);
-
-// The processor time of this thread: other work on the machine does not count.
-double ThreadSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // Both on the same file in every iteration; the time is the load's, and load_per_split
 // is the figure that must stay within 10.

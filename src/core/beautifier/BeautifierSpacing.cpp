@@ -171,8 +171,7 @@ TSpaceSet SpacingOf(TPascalTokenList& tokens, TIndex at, const TCodeFormatterEng
   return space;
 }
 
-void WriteOutputText(const TPascalToken& token, const TCodeFormatterEngineSettings& s, std::string& text) {
-  text.clear();
+void AppendOutputText(const TPascalToken& token, const TCodeFormatterEngineSettings& s, std::string& text) {
   if (token.space & spBefore) text += ' ';
   const std::size_t start = text.size();
   text += token.expression;

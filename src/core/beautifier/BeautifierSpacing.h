@@ -15,8 +15,8 @@ namespace zarvo {
 TSpaceSet SpacingOf(TPascalTokenList& tokens, TPascalTokenList::TIndex at, const TCodeFormatterEngineSettings& settings,
                     bool genericBlock);
 
-// The token as written: its blanks and its text in the output letter case, in `text`.
-void WriteOutputText(const TPascalToken& token, const TCodeFormatterEngineSettings& settings, std::string& text);
+// Appends the token as written to `line`: its blanks and its text in the output letter case.
+void AppendOutputText(const TPascalToken& token, const TCodeFormatterEngineSettings& settings, std::string& line);
 
 // The columns the token takes as written.
 int OutputWidth(const TPascalToken& token);

@@ -12,10 +12,6 @@ namespace {
 constexpr int kWrapColumn = 120;              // deeper indentation starts again at column 2
 constexpr std::uint64_t kReleaseEvery = 256;  // tokens passed between two looks for blocks to free
 
-bool IsBlankText(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
-
 // A directive's name in upper case: from its second character up to the first blank or,
 // without one, up to its last character.
 void UpperDirective(std::string& text) {
@@ -71,8 +67,7 @@ bool TCodeFormatterFormatter::Step() {
     PlaceComment();
   Dispatch();
   if (!Cur().IsLineFeed()) {
-    WriteOutputText(Cur(), FSettings, FWritten);
-    Append(FWritten, Cur());
+    Append(Cur());
     if (!Cur().IsComment()) {
       FPrevSig = FCur;
       FPrevSigPass = FCurPass;
@@ -108,8 +103,7 @@ void TCodeFormatterFormatter::FinishProgram(TIndex dot) {
       if (keepBreaks) WriteLine();
     } else {
       if (at != FCur) FTokens[at].space = SpacingOf(FTokens, at, FSettings, GenericBlock());
-      WriteOutputText(FTokens[at], FSettings, FWritten);
-      Append(FWritten, FTokens[at]);
+      Append(FTokens[at]);
     }
     if (at == dot) break;
   }
@@ -213,22 +207,27 @@ int TCodeFormatterFormatter::TrimmedEnd(TIndex at) const {
   return FLineWidth + OutputWidth(at) - bool(FTokens[at].space & spAfter);
 }
 
-void TCodeFormatterFormatter::Append(const std::string& text, const TPascalToken& token) {
-  // Whatever the spacing says, two tokens that would run into one keep a blank between.
+void TCodeFormatterFormatter::Append(const TPascalToken& token) {
+  const std::size_t from = FLine.size();
+  const bool afterBlank = FLine.empty() || FLine.back() == ' ';
+  AppendOutputText(token, FSettings, FLine);
+  const std::string_view text = std::string_view(FLine).substr(from);
   const std::size_t start = text.find_first_not_of(' ');
-  if (start != std::string::npos) {
-    const std::string_view written(text.data() + start, text.find_last_not_of(' ') + 1 - start);
-    if (start == 0 && !FLine.empty() && FLine.back() != ' ' && !StaysApart(FLastWritten, written)) {
-      FLine += ' ';
-      ++FLineWidth;
-    }
+  const bool blank = start == std::string_view::npos;
+  if (!blank) {
+    const std::string_view written = text.substr(start, text.find_last_not_of(' ') + 1 - start);
+    // Whatever the spacing says, two tokens that would run into one keep a blank between.
+    const bool apart = start > 0 || afterBlank || StaysApart(FLastWritten, written);
     FLastWritten.clear();  // then append: cheaper than assign for a short text
     FLastWritten.append(written);
+    if (!apart) {
+      FLine.insert(from, 1, ' ');
+      ++FLineWidth;
+    }
   }
-  FLine += text;
-  FLineWidth += ColumnWidth(text);
+  FLineWidth += zarvo::OutputWidth(token);
   FHaveLine = true;
-  if (FLineHasText || IsBlankText(text)) return;
+  if (FLineHasText || blank) return;
   FLineHasText = true;
   if (token.IsComment())
     FLineKind = TLineKind::Comment;

@@ -57,7 +57,7 @@ class TCodeFormatterFormatter {
   int TrimmedEnd(TIndex at) const;  // line width once the token is written, its blank after left out
 
   // Line operations.
-  void Append(const std::string& text, const TPascalToken& token);
+  void Append(const TPascalToken& token);
   void NewLine();
   void WriteLine();
   void Emit(std::string_view line);
@@ -117,7 +117,6 @@ class TCodeFormatterFormatter {
   TFormattedText FResult;
   std::string_view FLineBreak;
   std::string FLine;
-  std::string FWritten;      // the token being written, with its blanks
   std::string FLastWritten;  // the last token on FLine, without its blanks
   int FLineWidth = 0;
   bool FHaveLine = false;
