@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ThreadTime.h"
 #include "core/common/AtomicFile.h"
@@ -119,5 +120,26 @@ void BM_LoadAgainstSplit(benchmark::State& state) {
   state.counters["load_per_split"] = load / split;
 }
 BENCHMARK(BM_LoadAgainstSplit)->Arg(200'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The load of files of 50,000 to 400,000 lines in every iteration: each doubling of the
+// file may little more than double the time (x2_100k: the 100,000-line load against the
+// 50,000-line one).
+void BM_LoadGrowth(benchmark::State& state) {
+  const std::vector<int64_t> sizes = {50'000, 100'000, 200'000, 400'000};
+  std::vector<double> seconds(sizes.size());
+  for (auto _ : state)
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      testing::TSymbolHost host = QuietHost(MainFileOf(sizes[i]));
+      TSymbolFileReader reader;
+      auto slot = std::make_unique<TSlotSymbols>();
+      malloc_trim(0);  // every load starts from the same heap, not from the last one's free blocks
+      const double start = ThreadSeconds();
+      benchmark::DoNotOptimize(reader.LoadSymbolFiles(*slot, host));
+      seconds[i] += ThreadSeconds() - start;
+    }
+  for (std::size_t i = 1; i < sizes.size(); ++i)
+    state.counters["x2_" + std::to_string(sizes[i] / 1000) + "k"] = seconds[i] / seconds[i - 1];
+}
+BENCHMARK(BM_LoadGrowth)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -24,13 +24,50 @@ bool TNameEqual::operator()(std::string_view a, std::string_view b) const {
   return a.size() == b.size() && (a == b || EqualsNoCase(a, b));
 }
 
+std::size_t TIdentDict::HashOf(std::string_view name) { return TNameHash{}(name) | 1; }
+
+std::size_t TIdentDict::SlotOf(std::string_view name, std::size_t hash) const {
+  const std::size_t mask = FSlots.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const TSlot& slot = FSlots[i];
+    if (slot.hash == 0) return i;
+    if (slot.hash == hash && TNameEqual{}(std::string_view(FNames).substr(slot.at, slot.length), name)) return i;
+  }
+}
+
+void TIdentDict::Grow() {
+  std::vector<TSlot> old = std::move(FSlots);
+  FSlots.assign(old.empty() ? 16 : old.size() * 2, TSlot{});
+  const std::size_t mask = FSlots.size() - 1;
+  for (const TSlot& slot : old) {
+    if (slot.hash == 0) continue;
+    std::size_t i = slot.hash & mask;
+    while (FSlots[i].hash != 0) i = (i + 1) & mask;
+    FSlots[i] = slot;
+  }
+}
+
 bool TIdentDict::Add(std::string_view name, pSymbDef record) {
-  return FEntries.emplace(std::string(name), record).second;
+  if ((FCount + 1) * 4 > FSlots.size() * 3) Grow();
+  const std::size_t hash = HashOf(name);
+  TSlot& slot = FSlots[SlotOf(name, hash)];
+  if (slot.hash != 0) return false;
+  slot = {hash, FNames.size(), name.size(), record};
+  FNames += name;
+  ++FCount;
+  return true;
 }
 
 pSymbDef TIdentDict::Find(std::string_view name) const {
-  const auto it = FEntries.find(name);
-  return it == FEntries.end() ? nullptr : it->second;
+  if (FSlots.empty()) return nullptr;
+  const TSlot& slot = FSlots[SlotOf(name, HashOf(name))];
+  return slot.hash == 0 ? nullptr : slot.record;
+}
+
+void TIdentDict::Clear() {
+  FSlots.clear();
+  FNames.clear();
+  FCount = 0;
 }
 
 }  // namespace zarvo

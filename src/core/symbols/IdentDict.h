@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "core/symbols/SymbolRecords.h"
 
@@ -20,17 +20,33 @@ struct TNameEqual {
   bool operator()(std::string_view a, std::string_view b) const;
 };
 
+// An open-addressed table over one text of all its names: a lookup reads one slot and one
+// name, wherever the table has grown to, instead of following a node per entry.
 class TIdentDict {
  public:
   // False, with the dictionary unchanged, when the name is already present.
   bool Add(std::string_view name, pSymbDef record);
   // The record of the name; nothing when absent.
   pSymbDef Find(std::string_view name) const;
-  std::size_t Count() const { return FEntries.size(); }
-  void Clear() { FEntries.clear(); }
+  std::size_t Count() const { return FCount; }
+  void Clear();
 
  private:
-  std::unordered_map<std::string, pSymbDef, TNameHash, TNameEqual> FEntries;
+  struct TSlot {
+    std::size_t hash = 0;  // 0: empty; a name's hash is never 0
+    std::size_t at = 0;    // the name in FNames
+    std::size_t length = 0;
+    pSymbDef record = nullptr;
+  };
+
+  static std::size_t HashOf(std::string_view name);
+  // The slot that holds the name, or the empty slot where it would go.
+  std::size_t SlotOf(std::string_view name, std::size_t hash) const;
+  void Grow();
+
+  std::vector<TSlot> FSlots;  // a power of two of them, at most three quarters used
+  std::string FNames;
+  std::size_t FCount = 0;
 };
 
 }  // namespace zarvo
