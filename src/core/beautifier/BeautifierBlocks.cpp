@@ -471,7 +471,7 @@ bool TCodeFormatterFormatter::AsmToken() {
 // An instruction of up to six characters is padded to eleven, so operands line up.
 void TCodeFormatterFormatter::FormatAsmLine() {
   constexpr std::size_t kMnemonicWidth = 11, kLongestMnemonic = 6;
-  std::string& text = Cur().expression;
+  const std::string_view text = Cur().expression;
   const std::size_t end = text.find_first_of(" \t");
   if (end == std::string::npos || end > kLongestMnemonic) return;
   const char first = text[0];
@@ -482,7 +482,8 @@ void TCodeFormatterFormatter::FormatAsmLine() {
   if (mnemonic.find_first_of("{'") != npos || mnemonic.find("(*") != npos || mnemonic.find("//") != npos)
     return;  // the blank behind it is inside a comment or a string
   const std::size_t operands = text.find_first_not_of(" \t", end);
-  text = text.substr(0, end) + std::string(kMnemonicWidth - end, ' ') + text.substr(operands);
+  Cur().SetText(std::string(text.substr(0, end)) + std::string(kMnemonicWidth - end, ' ') +
+                std::string(text.substr(operands)));
 }
 
 bool TCodeFormatterFormatter::AsmLineToken() {

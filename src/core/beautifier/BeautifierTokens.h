@@ -52,23 +52,33 @@ struct TPascalToken {
   TWordType wordType = wtNothing;
   TReservedType reservedType = rtNothing;
   TSpaceSet space = spNone;
-  std::string expression;  // the text as read (letter case already applied)
-  int posX = 0;            // source column, in characters from 0
-  int noOfSpaces = 0;      // line starts: leading blanks of the source line
+  // The text as read, letter case already applied: a view into the source line, into the
+  // reader's store of spellings, or into `owned` when the layout rewrote it. The source
+  // lines outlive the list.
+  std::string_view expression;
+  std::unique_ptr<std::string> owned;
+  int posX = 0;        // source column, in characters from 0
+  int noOfSpaces = 0;  // line starts: leading blanks of the source line
   // Generic-bracket scans started here: 0 not yet made, 1 succeeded, 2 failed.
   std::uint8_t genericScan = 0;
   bool endsProgram = false;  // the "." behind the program's final "end"
 
-  // Every field as above; the text keeps its room, so that a token made anew in a node
-  // that served before need not allocate.
+  // Every field as above, for a token made anew in a node that served before.
   void Clear() {
     wordType = wtNothing;
     reservedType = rtNothing;
     space = spNone;
-    expression.clear();
+    expression = {};
+    owned.reset();
     posX = noOfSpaces = 0;
     genericScan = 0;
     endsProgram = false;
+  }
+
+  // Gives the token a text of its own.
+  void SetText(std::string text) {
+    owned = std::make_unique<std::string>(std::move(text));
+    expression = *owned;
   }
 
   bool IsLineFeed() const { return wordType == wtLineFeed; }

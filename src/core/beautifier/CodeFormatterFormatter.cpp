@@ -14,11 +14,12 @@ constexpr std::uint64_t kReleaseEvery = 256;  // tokens passed between two looks
 
 // A directive's name in upper case: from its second character up to the first blank or,
 // without one, up to its last character.
-void UpperDirective(std::string& text) {
+std::string UpperDirective(std::string text) {
   std::size_t end = text.find_first_of(" \t");
   if (end == std::string::npos) end = text.empty() ? 0 : text.size() - 1;
   for (std::size_t i = 1; i < end; ++i)
     if (text[i] >= 'a' && text[i] <= 'z') text[i] ^= 0x20;
+  return text;
 }
 }  // namespace
 
@@ -50,7 +51,7 @@ bool TCodeFormatterFormatter::Step() {
   const TIndex next = FTokens.Next(FCur);
   const bool endsLine = next == kNone || FTokens[next].IsLineFeed();
   if (Cur().wordType == wtCompDirective) {
-    if (FSettings.UpperCompDirectives) UpperDirective(Cur().expression);
+    if (FSettings.UpperCompDirectives) Cur().SetText(UpperDirective(std::string(Cur().expression)));
     // A directive alone on its line starts in the first column.
     if (!FLineHasText && (endsLine || FTokens[next].IsComment())) ClearLine();
   }

@@ -120,7 +120,7 @@ class TParser {
   bool IsAsmEnd(std::size_t at) const;
   bool FollowsEnd() const;
   int ColumnAt(std::size_t pos);
-  void ApplyIdentifierCase(std::string& text);
+  void ApplyIdentifierCase(TPascalToken& token);
 
   const TCodeFormatterEngineSettings& FSettings;
   TPascalTokenList& FTokens;
@@ -132,8 +132,9 @@ class TParser {
   bool FInAsm = false;
   bool FEndOfProgram = false;
   int FDotBrackets = 0;  // "(." still open, so that ".)" closes one
-  // The first spelling of every word, found again in any letter case.
-  std::unordered_set<std::string, TNoCaseHash, TNoCaseEqual> FFirstSpelling;
+  // The first spelling of every word, found again in any letter case: a view into the line
+  // where it stood.
+  std::unordered_set<std::string_view, TNoCaseHash, TNoCaseEqual> FFirstSpelling;
 };
 
 int TParser::ColumnAt(std::size_t pos) {
@@ -143,22 +144,24 @@ int TParser::ColumnAt(std::size_t pos) {
   return FColumn;
 }
 
-void TParser::ApplyIdentifierCase(std::string& text) {
+void TParser::ApplyIdentifierCase(TPascalToken& token) {
+  const std::string_view text = token.expression;
   if (FSettings.IdentifiersCase != rfFirstOccurrence) {
-    ApplyCase(text, FSettings.IdentifiersCase);
+    std::string cased(text);
+    ApplyCase(cased, FSettings.IdentifiersCase);
+    if (cased != text) token.SetText(std::move(cased));
     return;
   }
   if (std::none_of(text.begin(), text.end(), IsLetter)) return;
-  const auto [first, added] = FFirstSpelling.insert(text);
-  if (!added) text = *first;
+  token.expression = *FFirstSpelling.insert(text).first;
 }
 
 void TParser::Add(TWordType type, std::size_t from, std::size_t to, bool casedHere) {
   TPascalToken& token = FTokens.AddNew();
   token.wordType = type;
-  token.expression.append(FLine.substr(from, to - from));  // onto the cleared text: cheaper than assign
+  token.expression = FLine.substr(from, to - from);
   token.posX = ColumnAt(from);
-  if (casedHere && type != wtString && type != wtErrorString && type != wtAsm) ApplyIdentifierCase(token.expression);
+  if (casedHere && type != wtString && type != wtErrorString && type != wtAsm) ApplyIdentifierCase(token);
   if (IsCommentType(type))
     token.reservedType = rtComment;
   else if (type == wtCompDirective)
@@ -179,7 +182,7 @@ void TParser::ReadLine(std::string_view line) {
   lineStart.wordType = wtLineFeed;
   lineStart.reservedType = rtLineFeed;
   if (FEndOfProgram) {  // text after the program's end stays exactly as it is
-    if (!line.empty()) FTokens.AddNew().expression.assign(line);
+    if (!line.empty()) FTokens.AddNew().expression = line;
     return;
   }
   std::size_t pos = 0;
@@ -294,7 +297,7 @@ std::size_t TParser::ReadToken(std::size_t pos) {
       FTokens[FTokens.Last()].endsProgram = true;
       if (pos + 1 < line.size()) {
         TPascalToken rest;
-        rest.expression = std::string(line.substr(pos + 1));
+        rest.expression = line.substr(pos + 1);
         FTokens.Add(std::move(rest));
       }
       return line.size();

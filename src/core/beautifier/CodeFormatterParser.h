@@ -17,10 +17,11 @@ class TCodeFormatterParser {
   ~TCodeFormatterParser();
 
   // Appends the tokens of the next line (UTF-8, without its line break), after a line
-  // start. Throws TFormatError when the list is full.
+  // start. The tokens show the line's text: it must outlive the list. Throws TFormatError
+  // when the list is full.
   void ReadLine(std::string_view line);
 
-  // Appends the tokens of all the lines.
+  // Appends the tokens of all the lines, which must outlive the list.
   static void Execute(const std::vector<std::string>& lines, const TCodeFormatterEngineSettings& settings,
                       TPascalTokenList& tokens);
 

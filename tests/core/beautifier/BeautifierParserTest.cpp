@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace {
 using namespace std::string_literals;
 
 TPascalTokenList Parse(std::string_view text, TCase identifiersCase = rfUnchanged) {
-  std::vector<std::string> lines;
+  // The tokens show the source lines, which must outlive them: every test's lines stay.
+  static std::deque<std::vector<std::string>> sources;
+  std::vector<std::string>& lines = sources.emplace_back();
   std::size_t start = 0;
   for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
     lines.emplace_back(text.substr(start, end - start));
@@ -38,7 +41,7 @@ std::string Drawn(const TPascalTokenList& tokens) {
     }
     static constexpr char kLetters[] = "L?IiBTUCXSEOWNHZAD";  // by TWordType
     drawn += kLetters[token.wordType];
-    drawn += "(" + token.expression + ")";
+    drawn += "(" + std::string(token.expression) + ")";
   }
   return drawn;
 }
