@@ -236,7 +236,7 @@ bool SameTokens(TTokenCursor<TA> a, TTokenCursor<TB> b, TCaseChanges changes) {
     if (kindA != kindB) return false;
     const bool anyCase = kindA == TSourceTokenKind::Word || (changes.comments && kindA == TSourceTokenKind::Comment) ||
                          (changes.directives && kindA == TSourceTokenKind::Directive);
-    if (anyCase ? !EqualNoCase(textA, textB) : textA != textB) return false;
+    if (textA != textB && !(anyCase && EqualNoCase(textA, textB))) return false;
   }
 }
 
