@@ -2,7 +2,10 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bench/zarvo_ui_bench
 #include <benchmark/benchmark.h>
 
+#include <Qsci/qscilexerpascal.h>
+
 #include <QApplication>
+#include <chrono>
 #include <string>
 
 #include "core/editor/LexerLibrary.h"
@@ -54,10 +57,11 @@ struct TEditorFixture {
     folder.Write("big.pas", MakeSource(lines));
   }
 
-  std::unique_ptr<TSyntMemo> Open() {
+  // An editor page on the file, with the page's own lexer or with `lexer` when given.
+  std::unique_ptr<TSyntMemo> Open(QsciLexer* (*lexer)(TSyntMemo&) = nullptr) {
     auto editor = std::make_unique<TSyntMemo>(nullptr);
     editor->SetFileName(file);
-    editor->setLexer(LexerForFile(editor->FileClass(), library, options, editor.get()));
+    editor->setLexer(lexer ? lexer(*editor) : LexerForFile(editor->FileClass(), library, options, editor.get()));
     TLoadError error;
     editor->LoadFromFile(error);
     return editor;
@@ -66,46 +70,110 @@ struct TEditorFixture {
 
 void StyleAll(TSyntMemo& editor) { editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1); }
 
-void BM_OpenAndStyle200000Lines(benchmark::State& state) {
+long Send(const TSyntMemo& editor, unsigned int message, unsigned long wParam = 0) {
+  return editor.SendScintilla(message, wParam);
+}
+
+// Whether styles and fold levels reached the end of the text: a lexer that stopped early
+// would win the race unfairly.
+bool StyledToTheEnd(TSyntMemo& editor) {
+  const long length = Send(editor, QsciScintillaBase::SCI_GETLENGTH);
+  const long lastLine = Send(editor, QsciScintillaBase::SCI_GETLINECOUNT) - 1;
+  // The last "begin" of the text opens a fold with either lexer.
+  long lastBegin = lastLine;
+  while (lastBegin > 0 && !editor.text(int(lastBegin)).startsWith(QStringLiteral("begin"))) --lastBegin;
+  return Send(editor, QsciScintillaBase::SCI_GETENDSTYLED) == length &&
+         (Send(editor, QsciScintillaBase::SCI_GETFOLDLEVEL, lastBegin) & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG);
+}
+
+QsciLexer* PascalLexer(TSyntMemo& editor) { return new QsciLexerPascal(&editor); }
+
+// Opening and styling the same 200,000-line source with our lexer and with QScintilla's
+// own Pascal lexer, on the same editor class, in the same run: the same loading, then the
+// whole text styled. The two take turns so neither always runs on a warmer cache.
+void BM_OpenAndStyle200000LinesAgainstQsciPascal(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   TEditorFixture fixture(200000);
-  for (auto _ : state) {
-    auto editor = fixture.Open();
+  double ours = 0, qsci = 0;
+  int round = 0;
+  const auto timed = [&](QsciLexer* (*lexer)(TSyntMemo&), double& total) {
+    const auto start = Clock::now();
+    auto editor = fixture.Open(lexer);
     StyleAll(*editor);
-    benchmark::DoNotOptimize(editor->lines());
-  }
-}
-BENCHMARK(BM_OpenAndStyle200000Lines)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// One character typed at the middle line; the editor then restyles the lines it shows.
-// Only the restyling is timed: that is the lexer's share of an edit.
-void BM_RestyleAfterEditInTheMiddle(benchmark::State& state) {
-  const int lines = static_cast<int>(state.range(0));
-  TEditorFixture fixture(lines);
-  auto editor = fixture.Open();
-  StyleAll(*editor);
-  const int middle = lines / 2;
-  const int from = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, middle));
-  const int to = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, middle + 40));
+    total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (!StyledToTheEnd(*editor)) state.SkipWithError("the styling did not reach the end of the text");
+  };
   for (auto _ : state) {
-    state.PauseTiming();
-    editor->insertAt(QStringLiteral("x"), middle, 2);
-    state.ResumeTiming();
-    editor->SendScintilla(QsciScintillaBase::SCI_COLOURISE, from, to);
-    state.PauseTiming();
-    editor->undo();
-    state.ResumeTiming();
+    if (round++ % 2 == 0) {
+      timed(nullptr, ours);
+      timed(PascalLexer, qsci);
+    } else {
+      timed(PascalLexer, qsci);
+      timed(nullptr, ours);
+    }
   }
+  state.counters["ours_ms"] = ours / round;
+  state.counters["qsci_ms"] = qsci / round;
+  state.counters["ratio"] = ours / qsci;
 }
-BENCHMARK(BM_RestyleAfterEditInTheMiddle)->Arg(2000)->Arg(200000)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(BM_OpenAndStyle200000LinesAgainstQsciPascal)->Unit(benchmark::kMillisecond)->Iterations(4);
 
-// The editor component's own cost of taking one typed character at the middle line.
+// The line of the 14-line block in the middle of a text where typing goes: the same kind
+// of line whatever the text's length ("    PortB := ..."), column 4 (before "PortB").
+int TypingLine(int lines) { return lines / 2 - lines / 2 % 14 + 5; }
+constexpr int kTypingColumn = 4;
+
+// A styled editor page that takes one typed character in the middle and gives it back.
+struct TTypingPage {
+  TEditorFixture fixture;
+  std::unique_ptr<TSyntMemo> editor;
+  int line;
+  double restyleMicroseconds = 0;
+
+  explicit TTypingPage(int lines) : fixture(lines), editor(fixture.Open()), line(TypingLine(lines)) {
+    StyleAll(*editor);
+  }
+
+  // The view restyles from the edited line over the forty lines it shows; only that is
+  // timed.
+  void TypeRestyleAndUndo() {
+    editor->insertAt(QStringLiteral("x"), line, kTypingColumn);
+    const long from = Send(*editor, QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long to = Send(*editor, QsciScintillaBase::SCI_POSITIONFROMLINE, line + 40);
+    const auto start = std::chrono::steady_clock::now();
+    editor->SendScintilla(QsciScintillaBase::SCI_COLOURISE, from, to);
+    restyleMicroseconds += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    editor->undo();
+  }
+};
+
+// Restyling after one typed character in the middle of 2,000 and of 200,000 lines, in the
+// same run: the lexer's share of an edit, which must not grow with the text.
+void BM_RestyleAfterTyping2000Against200000Lines(benchmark::State& state) {
+  TTypingPage small(2000), large(200000);
+  for (auto _ : state) {
+    const double before = small.restyleMicroseconds + large.restyleMicroseconds;
+    small.TypeRestyleAndUndo();
+    large.TypeRestyleAndUndo();
+    state.SetIterationTime((small.restyleMicroseconds + large.restyleMicroseconds - before) / 1e6);
+  }
+  const auto rounds = static_cast<double>(state.iterations());
+  state.counters["lines2000_us"] = small.restyleMicroseconds / rounds;
+  state.counters["lines200000_us"] = large.restyleMicroseconds / rounds;
+  state.counters["ratio"] = large.restyleMicroseconds / small.restyleMicroseconds;
+}
+BENCHMARK(BM_RestyleAfterTyping2000Against200000Lines)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The editor component's own cost of taking one typed character in the middle. It grows
+// with the text before the caret: QScintilla counts the characters from the text's start
+// for the accessibility event of every insertion and deletion.
 void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   TEditorFixture fixture(lines);
   auto editor = fixture.Open();
   StyleAll(*editor);
   for (auto _ : state) {
-    editor->insertAt(QStringLiteral("x"), lines / 2, 2);
+    editor->insertAt(QStringLiteral("x"), TypingLine(lines), kTypingColumn);
     state.PauseTiming();
     editor->undo();
     state.ResumeTiming();
