@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace zarvo {
+
+void PrintTo(const TLineCarry& carry, std::ostream* out) {
+  *out << "{state " << carry.state << ", level " << carry.level << "}";
+}
+
 namespace {
 
 // One letter per style byte: the kind of the token over it, named as in the lexer's
@@ -57,6 +63,14 @@ TEST(LineStylingTest, StylesEveryByteAndCarriesStateAndNesting) {
        "rrrrr rr i rrrr ",
        "0+ 2 2",
        {lsPlain, 2}},
+      {"stray closers at the outermost level close nothing",
+       TLineSyntax::Source,
+       "end; end;\nend; begin",
+       2,
+       {},
+       "rrry rrry rrry rrrrr",
+       "0 0+",
+       {lsPlain, 1}},
       {"an assembler block stays open across lines",
        TLineSyntax::Source,
        "asm\r\n  nop ; x\r\nendasm;",
