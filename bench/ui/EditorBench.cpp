@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <chrono>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "core/beautifier/CodeFormatterEngine.h"
 #include "core/editor/LexerLibrary.h"
 #include "core/settings/EditorOptions.h"
+#include "support/MainWindow.h"
 #include "support/TempFolder.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/editor/ZarvoLexer.h"
@@ -180,5 +184,95 @@ void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Arg(2000)->Arg(200000)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+// A program of about `lines` lines for the beautifier: the blocks above without their
+// indentation, so most lines change when it is formatted.
+std::string UnformattedProgram(int lines) {
+  std::string text = "program Big;\n";
+  std::istringstream blocks(MakeSource(lines - 4));
+  for (std::string line; std::getline(blocks, line);)
+    text += line.substr(std::min(line.find_first_not_of(' '), line.size())) + '\n';
+  return text + "begin\n  Step0(1);\nend.\n";
+}
+
+// A 20,000-line program on a page of the main window.
+struct TBeautifyPage {
+  testing::TestHome home;
+  testing::MessageAnswers boxes;
+  std::unique_ptr<TZarvoMainForm> form;
+  TSyntMemo* editor = nullptr;
+  std::string original;
+
+  TBeautifyPage() {
+    original = UnformattedProgram(20000);
+    home.Write("big.pas", QByteArray::fromStdString(original));
+    form = testing::ShowMainWindow();
+    form->Pages().OpenAFile(home.File("big.pas"), false, false);
+    editor = form->CurEditor();
+  }
+
+  // The page as just opened, without marks of changed lines, its caret and view in the
+  // middle; false when the last undo did not bring back the text.
+  bool Reset() {
+    const bool restored = editor->Utf8Text() == original;
+    TLoadError error;
+    editor->LoadFromFile(error);
+    editor->setCursorPosition(10000, 0);
+    editor->setFirstVisibleLine(9980);
+    QApplication::processEvents();
+    return restored;
+  }
+};
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Ctrl+D on a 20,000-line page, through the command the IDE runs: the page saved, the text
+// formatted, the editor given the new text as one undo step and shown. Beside the whole
+// command, its two big parts alone on the same text: the core formatter, and the editor
+// taking the formatted text and showing it. Each round ends with one undo, which must
+// bring back the text as it was.
+void BM_BeautifyPage20000Lines(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  TBeautifyPage page;
+  page.Reset();
+  double total = 0, core = 0, editor = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    page.form->Format().FormatBtnClick();
+    QApplication::processEvents();
+    total += MillisecondsSince(start);
+
+    state.PauseTiming();
+    if (!page.boxes.texts.isEmpty()) state.SkipWithError(qPrintable(page.boxes.texts.first()));
+    const std::string formatted = page.editor->Utf8Text();
+    if (formatted == page.original) state.SkipWithError("nothing was formatted");
+    page.editor->undo();
+    if (!page.Reset()) state.SkipWithError("one undo did not bring the text back");
+
+    std::vector<std::string> lines;
+    std::istringstream text(page.original);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    lines.emplace_back();  // after the final line break
+    start = Clock::now();
+    TCodeFormatterEngine engine;
+    engine.Execute(lines);
+    core += MillisecondsSince(start);
+
+    start = Clock::now();
+    page.editor->ReplaceText(formatted);
+    QApplication::processEvents();
+    editor += MillisecondsSince(start);
+    page.editor->undo();
+    if (!page.Reset()) state.SkipWithError("one undo did not bring the text back");
+    state.ResumeTiming();
+  }
+  const auto rounds = static_cast<double>(state.iterations());
+  state.counters["total_ms"] = total / rounds;
+  state.counters["core_ms"] = core / rounds;
+  state.counters["editor_ms"] = editor / rounds;
+}
+BENCHMARK(BM_BeautifyPage20000Lines)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
