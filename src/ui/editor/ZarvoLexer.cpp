@@ -2,6 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
+
 #include "core/editor/LineStyling.h"
 #include "core/editor/SourceLexer.h"
 #include "ui/editor/EditorColours.h"
@@ -96,28 +98,41 @@ void TZarvoLexer::ApplyStyles(const TLexerLibrary& library, const TEditorOptions
 void TZarvoLexer::styleText(int start, int end) {
   QsciScintilla* ed = editor();
   if (!ed) return;
-  const auto send = [ed](unsigned int message, unsigned long wParam = 0, long lParam = 0) {
-    return ed->SendScintilla(message, wParam, lParam);
-  };
-  const int lineCount = static_cast<int>(send(QsciScintillaBase::SCI_GETLINECOUNT));
-  const int firstLine = static_cast<int>(send(QsciScintillaBase::SCI_LINEFROMPOSITION, start));
-  int lastLine = static_cast<int>(send(QsciScintillaBase::SCI_LINEFROMPOSITION, end));
+  const int firstLine = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start));
+  int lastLine = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, end));
   if (lastLine < firstLine) return;
-  const long from = send(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine);
-  const long length = send(QsciScintillaBase::SCI_GETLENGTH);
-  const long to = lastLine + 1 < lineCount ? send(QsciScintillaBase::SCI_POSITIONFROMLINE, lastLine + 1) : length;
   // Styling up to the text's end takes in the empty line after a final line break too.
-  if (to == length) lastLine = lineCount - 1;
-  const int before = firstLine > 0 ? static_cast<int>(send(QsciScintillaBase::SCI_GETLINESTATE, firstLine - 1)) : 0;
+  if (LineStart(lastLine + 1) == ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH))
+    lastLine = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)) - 1;
+  const int before =
+      firstLine > 0 ? static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, firstLine - 1)) : 0;
+  TLineCarry carry{LexStateOf(before), FoldLevelOf(before)};
+  // A long run goes in pieces, so the buffers stay small.
+  constexpr int kLinesAtOnce = 2048;
+  for (int line = firstLine; line <= lastLine; line += kLinesAtOnce)
+    carry = StyleLines(line, std::min(lastLine, line + kLinesAtOnce - 1), carry);
+}
 
+long TZarvoLexer::LineStart(int line) const {
+  const QsciScintilla* ed = editor();
+  return line < ed->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)
+             ? ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line)
+             : ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+}
+
+TLineCarry TZarvoLexer::StyleLines(int firstLine, int lastLine, TLineCarry before) {
+  QsciScintilla* ed = editor();
+  const long from = LineStart(firstLine);
+  const long to = LineStart(lastLine + 1);
   // The lines are read in place and styled as a whole before anything is handed back, so
   // nothing the editor does on a notification can move the text under the reader. The
   // styles go back in one piece: the editor tells its listeners once, not once a token.
-  const auto* text = reinterpret_cast<const char*>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
+  const auto* text =
+      reinterpret_cast<const char*>(ed->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
   FStyles.resize(static_cast<std::size_t>(to - from));
   FLines.clear();
-  FStyler.Style(std::string_view(text, FStyles.size()), lastLine - firstLine + 1,
-                {LexStateOf(before), FoldLevelOf(before)}, FStyles.data(), FLines);
+  const TLineCarry after =
+      FStyler.Style(std::string_view(text, FStyles.size()), lastLine - firstLine + 1, before, FStyles.data(), FLines);
   startStyling(static_cast<int>(from));
   ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(FStyles.size()), FStyles.data());
 
@@ -128,9 +143,11 @@ void TZarvoLexer::styleText(int start, int end) {
     const auto line = static_cast<unsigned long>(firstLine + i);
     long foldLevel = QsciScintillaBase::SC_FOLDLEVELBASE + styled.levelBefore;
     if (styled.opensFold) foldLevel |= QsciScintillaBase::SC_FOLDLEVELHEADERFLAG;
-    send(QsciScintillaBase::SCI_SETFOLDLEVEL, line, foldLevel);
-    send(QsciScintillaBase::SCI_SETLINESTATE, line, styled.after.state | (styled.after.level << kLexStateBits));
+    ed->SendScintilla(QsciScintillaBase::SCI_SETFOLDLEVEL, line, foldLevel);
+    ed->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line,
+                      static_cast<long>(styled.after.state | (styled.after.level << kLexStateBits)));
   }
+  return after;
 }
 
 int TZarvoLexer::TokenTypeAt(int line, int byteIndex) const {

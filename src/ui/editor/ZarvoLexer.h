@@ -38,6 +38,12 @@ class TZarvoLexer : public QsciLexerCustom {
   static constexpr int kStyleCount = 13;
 
  private:
+  // Where a line starts; the text's end past the last line.
+  long LineStart(int line) const;
+  // Styles the lines from firstLine to lastLine, the first starting in `before`; returns
+  // what the last hands on.
+  TLineCarry StyleLines(int firstLine, int lastLine, TLineCarry before);
+
   TKind FKind;
   TLineStyler FStyler;
   std::vector<char> FStyles;        // the styles of the lines being styled

@@ -151,6 +151,27 @@ class ZarvoLexerTest : public QObject {
     QCOMPARE(Styling(*editor), Styling(*fresh));
   }
 
+  void aLongTextStyledAtOnceEndsAsStyledLineByLine() {
+    // Nested blocks and a comment and an assembler block open across line 2,048.
+    QByteArray text = "program p;\n";
+    for (int line = 1; line < 5000; ++line) {
+      if (line == 2046)
+        text += "  { a comment\n";
+      else if (line == 2050)
+        text += "  } asm\n";
+      else if (line == 2052)
+        text += "  endasm;\n";
+      else
+        text += line % 3 == 0 ? "begin if x then\n" : line % 3 == 1 ? "  x := 1; (* note *)\n" : "endif; end;\n";
+    }
+    auto atOnce = Editor(text);
+    auto lineByLine = std::make_unique<TSyntMemo>(nullptr);
+    lineByLine->setLexer(new TZarvoLexer(TZarvoLexer::Source, library, options, lineByLine.get()));
+    lineByLine->SendScintilla(QsciScintillaBase::SCI_SETTEXT, text.constData());
+    StyleInSteps(*lineByLine, 1);
+    QCOMPARE(Styling(*atOnce), Styling(*lineByLine));
+  }
+
   void theFirstStylingShowsTokensAndFolds() {
     auto editor = Editor("begin { a\r\n b } x;\rend\n");
     QCOMPARE(Styling(*editor), QStringList({
