@@ -1,5 +1,6 @@
-// Opening and styling a large source in an editor page, and restyling after one edit.
-// Run: QT_QPA_PLATFORM=offscreen build/bench/zarvo_ui_bench
+// Opening and styling a large source in an editor page against QScintilla's own Pascal
+// lexer, restyling after one typed character, and the beautifier's Ctrl+D on a large page.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/zarvo_ui_bench --benchmark_filter='Style|Typ|Beautify'
 #include <benchmark/benchmark.h>
 
 #include <Qsci/qscilexerpascal.h>
@@ -72,6 +73,10 @@ struct TEditorFixture {
   }
 };
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void StyleAll(TSyntMemo& editor) { editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1); }
 
 long Send(const TSyntMemo& editor, unsigned int message, unsigned long wParam = 0) {
@@ -96,15 +101,14 @@ QsciLexer* PascalLexer(TSyntMemo& editor) { return new QsciLexerPascal(&editor);
 // own Pascal lexer, on the same editor class, in the same run: the same loading, then the
 // whole text styled. The two take turns so neither always runs on a warmer cache.
 void BM_OpenAndStyle200000LinesAgainstQsciPascal(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   TEditorFixture fixture(200000);
   double ours = 0, qsci = 0;
   int round = 0;
   const auto timed = [&](QsciLexer* (*lexer)(TSyntMemo&), double& total) {
-    const auto start = Clock::now();
+    const auto start = std::chrono::steady_clock::now();
     auto editor = fixture.Open(lexer);
     StyleAll(*editor);
-    total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    total += MillisecondsSince(start);
     if (!StyledToTheEnd(*editor)) state.SkipWithError("the styling did not reach the end of the text");
   };
   for (auto _ : state) {
@@ -146,7 +150,7 @@ struct TTypingPage {
     const long to = Send(*editor, QsciScintillaBase::SCI_POSITIONFROMLINE, line + 40);
     const auto start = std::chrono::steady_clock::now();
     editor->SendScintilla(QsciScintillaBase::SCI_COLOURISE, from, to);
-    restyleMicroseconds += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    restyleMicroseconds += MillisecondsSince(start) * 1000;
     editor->undo();
   }
 };
@@ -223,10 +227,6 @@ struct TBeautifyPage {
     return restored;
   }
 };
-
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Ctrl+D on a 20,000-line page, through the command the IDE runs: the page saved, the text
 // formatted, the editor given the new text as one undo step and shown. Beside the whole
