@@ -1,5 +1,7 @@
 #include "core/editor/SourceFolding.h"
 
+#include <algorithm>
+
 #include "core/editor/ReservedWords.h"
 
 namespace zarvo {
@@ -52,10 +54,10 @@ TFoldStep FoldStepOf(std::string_view line, const std::vector<TToken>& tokens, i
       const TToken* next = NextSolid(tokens, i);
       if (next && line.substr(next->start, 1) == ":") effect = 0;
     }
-    level += effect;
-    if (level < lowest) lowest = level;
+    // A stray closer at the outermost level closes nothing.
+    level = std::max(0, level + effect);
+    lowest = std::min(lowest, level);
   }
-  if (level < 0) level = 0;
   return {level, level > lowest};
 }
 

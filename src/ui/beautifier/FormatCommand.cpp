@@ -20,19 +20,26 @@ constexpr const char* kUnsureStateWarning =
     "formatting "
     "results!";
 
-std::vector<std::string> LinesOf(const QString& text) {
+// The lines the formatter works on: split at LF, a CR before it dropped.
+std::vector<std::string> LinesOf(std::string_view text) {
   std::vector<std::string> lines;
-  for (QStringView line : QStringView(text).split(u'\n')) {
-    if (line.endsWith(u'\r')) line.chop(1);
-    lines.push_back(line.toUtf8().toStdString());
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line);
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
   }
-  return lines;
 }
 
-QString TextOf(const std::vector<std::string>& lines, const QString& lineEnd) {
-  QStringList list;
-  for (const std::string& line : lines) list << QString::fromStdString(line);
-  return list.join(lineEnd);
+std::string TextOf(const std::vector<std::string>& lines, std::string_view lineEnd) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += lineEnd;
+    text += lines[i];
+  }
+  return text;
 }
 
 void TwoBeeps() {
@@ -64,7 +71,7 @@ void TFormatCommand::FormatBtnClick() {
     return;
   }
   TSyntMemo* editor = FPages.CurEditor();
-  if (IsTooShortToFormat(editor->text().toStdString())) return;
+  if (IsTooShortToFormat(editor->Utf8Text())) return;
   FPages.SaveEditor(editor);
   if (FMessages.ErrorShown() || editor->isModified()) {
     QApplication::beep();
@@ -74,7 +81,7 @@ void TFormatCommand::FormatBtnClick() {
   }
 
   editor->selectAll(false);
-  std::vector<std::string> lines = LinesOf(editor->text());
+  std::vector<std::string> lines = LinesOf(editor->Utf8Text());
   int caretLine = 0, caretColumn = 0;
   editor->getCursorPosition(&caretLine, &caretColumn);
   const int topLine = editor->firstVisibleLine();
@@ -94,12 +101,9 @@ void TFormatCommand::FormatBtnClick() {
     return;
   }
 
-  // One replacement, one undo step: Ctrl+Z brings the text back as it was.
-  editor->beginUndoAction();
-  editor->selectAll(true);
-  editor->replaceSelectedText(
-      TextOf(lines, editor->eolMode() == QsciScintilla::EolWindows ? QStringLiteral("\r\n") : QStringLiteral("\n")));
-  editor->endUndoAction();
+  // One replacement of the lines that changed, one undo step: Ctrl+Z brings the text back
+  // as it was.
+  editor->ReplaceText(TextOf(lines, editor->eolMode() == QsciScintilla::EolWindows ? "\r\n" : "\n"));
   editor->ClearAllErrors();
   editor->setCursorPosition(std::min(caretLine, editor->lines() - 1), caretColumn);
   editor->setFirstVisibleLine(topLine);

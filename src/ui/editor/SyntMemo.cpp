@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "core/common/Paths.h"
+#include "core/editor/ChangedSpan.h"
 #include "core/editor/SourceLexer.h"
 #include "ui/editor/IdentifierDrag.h"
 #include "ui/editor/ZarvoLexer.h"
@@ -245,8 +246,9 @@ void TSyntMemo::MarkChangedLines(int position, int linesAdded) {
   if (FLoading) return;
   const int first = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position));
   for (int line = first; line <= first + std::max(0, linesAdded); ++line) {
-    markerDelete(line, kSavedLine);
-    if (!(markersAtLine(line) & MarkerBit(kChangedLine))) markerAdd(line, kChangedLine);
+    const unsigned markers = markersAtLine(line);
+    if (markers & MarkerBit(kSavedLine)) markerDelete(line, kSavedLine);
+    if (!(markers & MarkerBit(kChangedLine))) markerAdd(line, kChangedLine);
   }
 }
 
@@ -453,6 +455,22 @@ void TSyntMemo::InsertAtColumn(int line, int column, const QString& text) {
   const QByteArray bytes = text.toUtf8();
   SendScintilla(SCI_INSERTTEXT, at, bytes.constData());
   SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(at + bytes.size()));
+  endUndoAction();
+}
+
+std::string TSyntMemo::Utf8Text() const {
+  const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+  return text ? std::string(text, static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH))) : std::string();
+}
+
+void TSyntMemo::ReplaceText(std::string_view text) {
+  const auto* current = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+  const std::string_view before(current ? current : "", static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH)));
+  const TChangedSpan span = ChangedSpan(before, text);
+  if (span.Empty()) return;
+  beginUndoAction();
+  SendScintilla(SCI_SETTARGETRANGE, span.from, static_cast<long>(span.beforeEnd));
+  SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(span.afterEnd - span.from), text.data() + span.from);
   endUndoAction();
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -89,6 +91,11 @@ class TSyntMemo : public QsciScintilla {
   // Inserts text so that it starts at a character column; a shorter line is first padded
   // with blanks up to it.
   void InsertAtColumn(int line, int column, const QString& text);
+  // The whole text as UTF-8 bytes.
+  std::string Utf8Text() const;
+  // Gives the editor a new text (UTF-8) as one undo step. Only the lines that differ are
+  // replaced, so the changed-line marks, the restyling and the undo cover no more.
+  void ReplaceText(std::string_view text);
 
   // Folding commands: every fold of the text, or those that start in the selection.
   void SetAllFolded(bool folded);

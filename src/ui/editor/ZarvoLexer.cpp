@@ -2,9 +2,9 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <vector>
+#include <algorithm>
 
-#include "core/editor/SourceFolding.h"
+#include "core/editor/LineStyling.h"
 #include "core/editor/SourceLexer.h"
 #include "ui/editor/EditorColours.h"
 #include "ui/shared/Colours.h"
@@ -49,11 +49,10 @@ constexpr int kLexStateBits = 8;
 int LexStateOf(int lineState) { return lineState & ((1 << kLexStateBits) - 1); }
 int FoldLevelOf(int lineState) { return lineState >> kLexStateBits; }
 
-std::string_view LineText(QsciScintilla* editor, int line, int& lineStart, int& lengthWithEol) {
-  lineStart = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
-  const int lineEnd = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line));
-  const int next = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1));
-  lengthWithEol = (next > lineStart ? next : lineEnd) - lineStart;
+// One line's text without its line break, read in place.
+std::string_view LineText(const QsciScintilla* editor, int line) {
+  const long lineStart = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+  const long lineEnd = editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
   const auto* text = reinterpret_cast<const char*>(
       editor->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, lineStart, lineEnd - lineStart));
   return text ? std::string_view(text, static_cast<std::size_t>(lineEnd - lineStart)) : std::string_view();
@@ -62,7 +61,7 @@ std::string_view LineText(QsciScintilla* editor, int line, int& lineStart, int& 
 }  // namespace
 
 TZarvoLexer::TZarvoLexer(TKind kind, const TLexerLibrary& library, const TEditorOptions& options, QObject* parent)
-    : QsciLexerCustom(parent), FKind(kind) {
+    : QsciLexerCustom(parent), FKind(kind), FStyler(kind == Source ? TLineSyntax::Source : TLineSyntax::Listing) {
   ApplyStyles(library, options);
 }
 
@@ -100,40 +99,62 @@ void TZarvoLexer::styleText(int start, int end) {
   QsciScintilla* ed = editor();
   if (!ed) return;
   const int firstLine = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start));
-  const int lastLine = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, end));
-  int lineState =
+  int lastLine = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, end));
+  if (lastLine < firstLine) return;
+  // Styling up to the text's end takes in the empty line after a final line break too.
+  if (LineStart(lastLine + 1) == ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH))
+    lastLine = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)) - 1;
+  const int before =
       firstLine > 0 ? static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, firstLine - 1)) : 0;
-  std::vector<TToken> tokens;
-  for (int line = firstLine; line <= lastLine; ++line) {
-    int lineStart = 0, lengthWithEol = 0;
-    const std::string_view text = LineText(ed, line, lineStart, lengthWithEol);
-    tokens.clear();
-    const TLexState lexState = FKind == Source ? LexSourceLine(text, LexStateOf(lineState), tokens)
-                                               : LexAsmLine(text, LexStateOf(lineState), tokens);
-    startStyling(lineStart);
-    for (const TToken& token : tokens) setStyling(static_cast<int>(token.length), token.kind);
-    // The line break takes the style of what goes on across it.
-    const int eol = lengthWithEol - static_cast<int>(text.size());
-    if (eol > 0) setStyling(eol, (lexState & lsOpenTextMask) ? tkComment : tkSpace);
+  TLineCarry carry{LexStateOf(before), FoldLevelOf(before)};
+  // A long run goes in pieces, so the buffers stay small.
+  constexpr int kLinesAtOnce = 2048;
+  for (int line = firstLine; line <= lastLine; line += kLinesAtOnce)
+    carry = StyleLines(line, std::min(lastLine, line + kLinesAtOnce - 1), carry);
+}
 
-    int levelBefore = FoldLevelOf(lineState);
-    TFoldStep fold{levelBefore, false};
-    if (FKind == Source) fold = FoldStepOf(text, tokens, levelBefore);
-    int foldLevel = QsciScintillaBase::SC_FOLDLEVELBASE + levelBefore;
-    if (fold.opens) foldLevel |= QsciScintillaBase::SC_FOLDLEVELHEADERFLAG;
+long TZarvoLexer::LineStart(int line) const {
+  const QsciScintilla* ed = editor();
+  return line < ed->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)
+             ? ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line)
+             : ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+}
+
+TLineCarry TZarvoLexer::StyleLines(int firstLine, int lastLine, TLineCarry before) {
+  QsciScintilla* ed = editor();
+  const long from = LineStart(firstLine);
+  const long to = LineStart(lastLine + 1);
+  // The lines are read in place and styled as a whole before anything is handed back, so
+  // nothing the editor does on a notification can move the text under the reader. The
+  // styles go back in one piece: the editor tells its listeners once, not once a token.
+  const auto* text =
+      reinterpret_cast<const char*>(ed->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
+  FStyles.resize(static_cast<std::size_t>(to - from));
+  FLines.clear();
+  const TLineCarry after =
+      FStyler.Style(std::string_view(text, FStyles.size()), lastLine - firstLine + 1, before, FStyles.data(), FLines);
+  startStyling(static_cast<int>(from));
+  ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(FStyles.size()), FStyles.data());
+
+  // Scintilla keeps a fold level or line state that did not change without a word to
+  // anyone, so sending each costs no more than asking for the old one first would.
+  for (int i = 0; i <= lastLine - firstLine; ++i) {
+    const TStyledLine& styled = FLines[static_cast<std::size_t>(i)];
+    const auto line = static_cast<unsigned long>(firstLine + i);
+    long foldLevel = QsciScintillaBase::SC_FOLDLEVELBASE + styled.levelBefore;
+    if (styled.opensFold) foldLevel |= QsciScintillaBase::SC_FOLDLEVELHEADERFLAG;
     ed->SendScintilla(QsciScintillaBase::SCI_SETFOLDLEVEL, line, foldLevel);
-    lineState = lexState | (fold.levelAfter << kLexStateBits);
-    ed->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line, lineState);
+    ed->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line,
+                      static_cast<long>(styled.after.state | (styled.after.level << kLexStateBits)));
   }
+  return after;
 }
 
 int TZarvoLexer::TokenTypeAt(int line, int byteIndex) const {
   QsciScintilla* ed = editor();
   if (!ed || FKind != Source) return -1;
   const int before = line > 0 ? static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, line - 1)) : 0;
-  int lineStart = 0, lengthWithEol = 0;
-  const std::string_view text = LineText(ed, line, lineStart, lengthWithEol);
-  return SourceTokenAt(text, LexStateOf(before), static_cast<std::size_t>(byteIndex));
+  return SourceTokenAt(LineText(ed, line), LexStateOf(before), static_cast<std::size_t>(byteIndex));
 }
 
 TZarvoLexer* LexerForFile(TFileClass fileClass, const TLexerLibrary& library, const TEditorOptions& options,

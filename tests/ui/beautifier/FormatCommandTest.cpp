@@ -55,6 +55,22 @@ class FormatCommandTest : public zarvo::testing::MainWindowFixture {
     QVERIFY(!editor->isModified());
   }
 
+  void linesTheFormatterLeavesKeepTheirMarks() {
+    // Only lines 1 to 6 change: the bookmarks on the first and last lines stay with them,
+    // also once the formatting is undone.
+    TSyntMemo* editor = Open("p.pas", kUnformatted);
+    editor->SetBookmark(1, 0);
+    editor->SetBookmark(2, 7);
+    QTest::keyClick(editor, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(editor->text(), kFormatted);
+    QCOMPARE(editor->BookmarkLine(1), 0);
+    QCOMPARE(editor->BookmarkLine(2), 7);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QString::fromUtf8(kUnformatted));
+    QCOMPARE(editor->BookmarkLine(1), 0);
+    QCOMPARE(editor->BookmarkLine(2), 7);
+  }
+
   void theButtonKeepsWindowsLineEnds() {
     TSyntMemo* editor = Open("w.pas", QByteArray(kUnformatted).replace("\n", "\r\n"));
     form->Commands()[CommandId::FormatBtn]->trigger();
