@@ -20,6 +20,7 @@
 #include "ui/shared/QtText.h"
 #include "ui/shared/ScreenFit.h"
 #include "ui/shared/ZarvoApplication.h"
+#include "ui/utilities/UserToolsMenu.h"
 
 namespace zarvo {
 namespace {
@@ -115,19 +116,7 @@ void TZarvoMainForm::RebuildConstantsMenu() {
   }
 }
 
-void TZarvoMainForm::RebuildUserToolsMenu() {
-  UserToolsMenu->clear();
-  UserToolsMenu->addAction(QStringLiteral("Configure Tools..."))->setEnabled(false);
-  UserToolsMenu->addSeparator();
-  TStringList tools;
-  FConfig.MainIni.ReadSection("UserTools", tools);
-  ToolList = ToQt(tools);
-  for (qsizetype i = 0; i < ToolList.size(); ++i) {
-    QAction* item = UserToolsMenu->addAction(ToolList[i]);
-    item->setData(static_cast<int>(i));
-    item->setEnabled(false);  // starting user tools arrives with the tools configuration
-  }
-}
+void TZarvoMainForm::RebuildUserToolsMenu() { FUserTools->RebuildMenu(); }
 
 bool TZarvoMainForm::CloseAllProjects() {
   WriteHistory(FConfig.MainIni, FromQt(FProjects->HistList));

@@ -76,7 +76,7 @@ void TZarvoMainForm::BuildMenus() {
        {C::CharSetEditor1, C::LCDCharEditor1, C::BitMapEditor1, C::CurveEditor1, C::IntelHexEditor1, C::WAVConvertor1,
         C::ModBUSTester1, C::USBINFSYSBuilder1, C::USBTester1, C::USBViewer1, C::FlashDownLoader1, C::DiskFormatter1,
         C::EVEFT800PictureEditor1, C::PictureEditorPDF1, C::TCPIPUDPTools1, kSeparator, C::ToolLocations1});
-  UserToolsMenu = subMenu(tools, "UserTools1", "User Tools");
+  tools->addMenu(UserToolsMenu);
 
   QMenu* info = menu("InfoMenu", "I&nfo");
   fill(info, {C::IDEHelp1, C::HelpSyntax1, kSeparator});

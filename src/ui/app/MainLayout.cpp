@@ -88,6 +88,8 @@ void TZarvoMainForm::BuildLayout() {
   Popup->setObjectName(QStringLiteral("Popup"));
   ReopenMenu = new QMenu(QStringLiteral("&Reopen..."), this);
   ReopenMenu->setObjectName(QStringLiteral("Reopen1"));
+  UserToolsMenu = new QMenu(QStringLiteral("User Tools"), this);
+  UserToolsMenu->setObjectName(QStringLiteral("UserTools1"));
   EditPopup = new QMenu(this);
   EditPopup->setObjectName(QStringLiteral("EditPopup"));
   static const char* const kProjectCaptions[kSlotCount] = {"Project", "  ---", "  ---", "   ---"};

@@ -29,6 +29,8 @@
 #include "ui/shared/ThAppComm.h"
 #include "ui/shared/ZarvoApplication.h"
 #include "ui/symbols/SymbolTrees.h"
+#include "ui/utilities/UserToolsMenu.h"
+#include "ui/utilities/UtilityCommands.h"
 
 namespace zarvo {
 namespace {
@@ -92,6 +94,8 @@ void TZarvoMainForm::BuildFeatures() {
   FFormat = new TFormatCommand(work, *FPages, *FMessages);
   FHelp = new THelpCommands(work, *FPages, EditPopup);
   FOpen = new TOpenRequests(work, *FProjects, *FPages);
+  FUtilities = new TUtilityCommands(work);
+  FUserTools = new TUserToolsMenu(work, UserToolsMenu, ToolList);
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);

@@ -2,7 +2,8 @@
 // TZarvoMainForm: the main window. It holds the IDE's configuration, the four project slots
 // and the toolchain's definition, builds the window's panels, menus and toolbars, and wires
 // the features that work in it: the editor pages, the compiler messages, the symbol trees,
-// the tool runner with the build commands, the project slots, the beautifier and help.
+// the tool runner with the build commands, the project slots, the beautifier, help, and
+// the utilities with the user tools.
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -32,6 +33,8 @@ class TProjectSlots;
 class TSymbolTrees;
 class TThAppComm;
 class TToolRunner;
+class TUserToolsMenu;
+class TUtilityCommands;
 class TSyntMemo;
 
 class TZarvoMainForm : public QMainWindow {
@@ -61,6 +64,8 @@ class TZarvoMainForm : public QMainWindow {
   TFormatCommand& Format() { return *FFormat; }
   THelpCommands& Help() { return *FHelp; }
   TOpenRequests& OpenRequests() { return *FOpen; }
+  TUtilityCommands& Utilities() { return *FUtilities; }
+  TUserToolsMenu& UserTools() { return *FUserTools; }
   // Files of the command line, opened once the projects of the previous run are back.
   void OpenAtStart(const QStringList& files) { FStartFiles = files; }
   TSyntMemo* CurEditor();
@@ -131,6 +136,8 @@ class TZarvoMainForm : public QMainWindow {
   TFormatCommand* FFormat = nullptr;
   THelpCommands* FHelp = nullptr;
   TOpenRequests* FOpen = nullptr;
+  TUtilityCommands* FUtilities = nullptr;
+  TUserToolsMenu* FUserTools = nullptr;
   QStringList FStartFiles;
   bool FFormClosing = false;
 };

@@ -42,6 +42,11 @@ QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& pre
   return WithFilterSuffix(file, selected);
 }
 
+QString ChooseFolder(QWidget* parent, const QString& title, const QString& folder) {
+  if (Answers().folder) return Answers().folder(title);
+  return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
 std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt, const QString& preset) {
   if (Answers().text) return Answers().text(title, prompt);
   bool ok = false;

@@ -20,6 +20,8 @@ QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& pre
                        const QString& preferredFilter = {});
 // The name with the filter's first extension when it has none of its own.
 QString WithFilterSuffix(const QString& fileName, const QString& filter);
+// A folder; empty when cancelled.
+QString ChooseFolder(QWidget* parent, const QString& title, const QString& folder);
 // A line of text; nothing when cancelled.
 std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt, const QString& preset);
 
@@ -28,6 +30,7 @@ struct TDialogAnswers {
   std::function<QStringList(const QString& title)> openFiles;
   std::function<QString(const QString& title, const QString& preset)> saveFile;
   std::function<std::optional<QString>(const QString& title, const QString& prompt)> text;
+  std::function<QString(const QString& title)> folder;
 };
 void SetDialogAnswers(TDialogAnswers answers);
 

@@ -251,14 +251,17 @@ class EditorPagesTest : public zarvo::testing::MainWindowFixture {
     home->Write(QStringLiteral("long.pas"), "1\n2\n3\n4\n5\n6\n7\n");
     QVERIFY(form->Pages().OpenAFile(home->File("long.pas"), false, false));
     QString prompt;
-    SetDialogAnswers({{}, {}, [&](const QString&, const QString& asked) {
+    SetDialogAnswers({{},
+                      {},
+                      [&](const QString&, const QString& asked) {
                         prompt = asked;
                         return std::optional<QString>(QStringLiteral("5"));
-                      }});
+                      },
+                      {}});
     form->EditCommands().GotoLineClick();
     QCOMPARE(prompt, QStringLiteral("Enter Line Number (1 to 8)"));
     QCOMPARE(form->CurEditor()->CaretLine(), 4);
-    SetDialogAnswers({{}, {}, [](const QString&, const QString&) { return std::optional<QString>("five"); }});
+    SetDialogAnswers({{}, {}, [](const QString&, const QString&) { return std::optional<QString>("five"); }, {}});
     form->EditCommands().GotoLineClick();
     QCOMPARE(form->CurEditor()->CaretLine(), 4);
   }

@@ -14,7 +14,11 @@ FileAnswers::FileAnswers() {
                       presets << preset;
                       return files.isEmpty() ? QString() : files.takeFirst();
                     },
-                    {}});
+                    {},
+                    [this](const QString& title) {
+                      titles << title;
+                      return files.isEmpty() ? QString() : files.takeFirst();
+                    }});
 }
 
 FileAnswers::~FileAnswers() { SetDialogAnswers({}); }
