@@ -99,9 +99,11 @@ TSpaceSet With(TSpaceSet set, TSpaceSet add) { return TSpaceSet(set | add); }
 TSpaceSet Without(TSpaceSet set, TSpaceSet remove) { return TSpaceSet(set & ~remove); }
 }  // namespace
 
-TSpaceSet SpacingOf(TPascalTokenList& tokens, TIndex at, const TCodeFormatterEngineSettings& s, bool genericBlock) {
+TSpaceSet SpacingOf(TPascalTokenList& tokens, TIndex at, const TCodeFormatterEngineSettings& s, bool genericBlock,
+                    bool joinLines) {
   const TPascalToken& token = tokens[at];
-  const TIndex before = tokens.Prev(at);
+  TIndex before = tokens.Prev(at);
+  while (joinLines && before != kNone && tokens[before].IsLineFeed()) before = tokens.Prev(before);
   const TPascalToken* p = before == kNone ? nullptr : &tokens[before];
   auto prevIs = [&](TReservedType type) { return p && p->Is(type); };
   TSpaceSet space = spNone;

@@ -132,7 +132,9 @@ void TCodeFormatterFormatter::PlaceComment() {
   TPascalToken& comment = Cur();
   if (ColumnWidth(comment.expression) > 2) comment.space = TSpaceSet(comment.space & ~spBefore);
   if (FLineWidth < 3) ClearLine();
-  PadLineTo(comment.posX);
+  // The column is where its text, blank included, stood, so the comment itself keeps its
+  // place when the output is formatted again.
+  PadLineTo(comment.posX - ((comment.space & spBefore) ? 1 : 0));
 }
 
 // The widest label of every case block, measured once before the walk: the text before
@@ -174,7 +176,9 @@ void TCodeFormatterFormatter::PrepareCaseWidths() {
         continue;
       }
     }
-    const TSpaceSet space = SpacingOf(FTokens, at, FSettings, false);
+    // Measured over line starts, which the layout adds and removes, so the output's labels
+    // measure the same.
+    const TSpaceSet space = SpacingOf(FTokens, at, FSettings, false, true);
     if (frame.empty) frame.firstBlank = space & spBefore;
     frame.empty = false;
     frame.width += ColumnWidth(token.expression) + bool(space & spBefore) + bool(space & spAfter);
@@ -200,17 +204,35 @@ int TCodeFormatterFormatter::TrimmedEnd(TIndex at) const {
   return FLineWidth + OutputWidth(at) - bool(FTokens[at].space & spAfter);
 }
 
-void TCodeFormatterFormatter::Append(const std::string& text, const TPascalToken& token) {
-  // Whatever the spacing says, two tokens that would run into one keep a blank between.
+// The text without its blanks.
+std::string_view TCodeFormatterFormatter::Visible(std::string_view text) {
   const std::size_t start = text.find_first_not_of(' ');
-  if (start != std::string::npos) {
-    const std::string_view written(text.data() + start, text.find_last_not_of(' ') + 1 - start);
-    if (start == 0 && !FLine.empty() && FLine.back() != ' ' && !StaysApart(FLastWritten, written)) {
-      FLine += ' ';
-      ++FLineWidth;
-    }
-    FLastWritten = written;
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(' ') + 1 - start);
+}
+
+// Whatever the spacing says, two tokens that would run into one keep a blank between.
+bool TCodeFormatterFormatter::NeedsSeparator(std::string_view text) const {
+  return !text.empty() && text.front() != ' ' && !FLine.empty() && FLine.back() != ' ' &&
+         !StaysApart(FLastWritten, Visible(text));
+}
+
+// Where the text starts when the line is padded to no column: just past the line's last
+// character, or one further where the two would run together; 0 on a line without text.
+int TCodeFormatterFormatter::UnpaddedColumn(std::string_view text) const {
+  const std::size_t last = FLine.find_last_not_of(' ');
+  if (!FLineHasText || last == std::string::npos) return 0;
+  const int end = FLineWidth - static_cast<int>(FLine.size() - 1 - last);
+  const bool apart = text.empty() || text.front() == ' ' || StaysApart(FLastWritten, Visible(text));
+  return end + !apart;
+}
+
+void TCodeFormatterFormatter::Append(const std::string& text, const TPascalToken& token) {
+  if (NeedsSeparator(text)) {
+    FLine += ' ';
+    ++FLineWidth;
   }
+  if (const std::string_view written = Visible(text); !written.empty()) FLastWritten = written;
   FLine += text;
   FLineWidth += ColumnWidth(text);
   FHaveLine = true;
@@ -256,10 +278,10 @@ void TCodeFormatterFormatter::BreakAfter(TIndex at) {
   FTokens.InsertBefore(next, std::move(lineStart));
 }
 
-// The token's line goes on with the next line's tokens.
+// The token's line goes on with the next token, empty lines between left out.
 void TCodeFormatterFormatter::Join(TIndex at) {
-  const TIndex next = FTokens.Next(at);
-  if (next != kNone && FTokens[next].IsLineFeed()) FTokens.Remove(next);
+  for (TIndex next = FTokens.Next(at); next != kNone && FTokens[next].IsLineFeed(); next = FTokens.Next(at))
+    FTokens.Remove(next);
 }
 
 // A closing word that begins its line stands two columns left of the block's content.

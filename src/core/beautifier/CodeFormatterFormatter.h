@@ -51,6 +51,9 @@ class TCodeFormatterFormatter {
   int TrimmedEnd(TIndex at) const;  // line width once the token is written, its blank after left out
 
   // Line operations.
+  static std::string_view Visible(std::string_view text);
+  bool NeedsSeparator(std::string_view text) const;
+  int UnpaddedColumn(std::string_view text) const;
   void Append(const std::string& text, const TPascalToken& token);
   void NewLine();
   void WriteLine();
