@@ -23,6 +23,14 @@ bool EndsTypeArguments(const TPascalToken& token) {
   }
 }
 
+// The next token that is neither a comment nor a line start. The type-argument scans read
+// past line starts, which the layout adds and removes, so the output scans the same.
+TIndex NextCode(const TPascalTokenList& tokens, TIndex at) {
+  do at = tokens.Next(at);
+  while (at != kNone && (tokens[at].IsComment() || tokens[at].IsLineFeed()));
+  return at;
+}
+
 enum : std::uint8_t { kScanUnknown, kScanSucceeded, kScanFailed };
 
 // The scan over "comparison X" and ", X" steps from `at` on. Every step's outcome is the
@@ -37,7 +45,7 @@ bool ScanTypeArguments(TPascalTokenList& tokens, TIndex at) {
     }
     visited.push_back(at);
     const TPascalToken& token = tokens[at];
-    const TIndex following = tokens.NextNonComment(at);
+    const TIndex following = NextCode(tokens, at);
     if (IsComparison(token)) {
       if (following == kNone) break;
       if (EndsTypeArguments(tokens[following])) {
@@ -47,7 +55,7 @@ bool ScanTypeArguments(TPascalTokenList& tokens, TIndex at) {
     } else if (!token.Is(rtComma) || following == kNone) {
       break;
     }
-    at = tokens.NextNonComment(following);
+    at = NextCode(tokens, following);
   }
   for (TIndex step : visited) tokens[step].genericScan = outcome;
   return outcome == kScanSucceeded;
@@ -61,11 +69,11 @@ bool IsGenericBracket(TPascalTokenList& tokens, TIndex at, bool genericBlock) {
   const TPascalToken& token = tokens[at];
   if (token.Is("<=") || token.Is(">=")) return false;
   if (genericBlock) return true;
-  const TIndex next = tokens.NextNonComment(at);
+  const TIndex next = NextCode(tokens, at);
   if (next == kNone) return false;
   if (token.Is(">") && (tokens[next].Is(rtSemiColon) || tokens[next].Is(rtRightBr))) return true;
   if (EndsTypeArguments(tokens[next])) return false;
-  return ScanTypeArguments(tokens, tokens.NextNonComment(next));
+  return ScanTypeArguments(tokens, NextCode(tokens, next));
 }
 
 // A sign rather than an operator follows these.

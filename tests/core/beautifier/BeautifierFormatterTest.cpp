@@ -177,6 +177,8 @@ TEST(BeautifierFormatterTest, FormattingTheOutputAgainChangesNothing) {
       {"uses joined over an empty line", "program P;\nuses\n\n  A, B;\nbegin\nend."},
       {"uses with a conditional directive behind its first name",
        "program P;\nuses A{$IFDEF X}, B{$ENDIF};\nbegin\nend."},
+      {"type arguments told from comparisons past a line break the layout adds",
+       "program P;\nbegin\n  x:= a>>try>>\nend."},
       {"a case label the layout breaks after then",
        "program P;\nbegin\n  case c of\n    1: if a then b: x;\n  endcase;\nend."},
   };
