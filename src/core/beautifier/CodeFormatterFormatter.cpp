@@ -5,6 +5,7 @@
 
 #include "core/beautifier/BeautifierSpacing.h"
 #include "core/beautifier/BeautifierTokenStream.h"
+#include "core/editor/LineCursor.h"
 
 namespace zarvo {
 
@@ -211,10 +212,20 @@ std::string_view TCodeFormatterFormatter::Visible(std::string_view text) {
   return text.substr(start, text.find_last_not_of(' ') + 1 - start);
 }
 
-// Whatever the spacing says, two tokens that would run into one keep a blank between.
+// Whether the visible text written straight after the line's last token is read as
+// something else: two tokens that run into one, or a "^" and a one-letter name that a "#",
+// "'" or "^" behind them turns into a control character.
+bool TCodeFormatterFormatter::RunsIntoLine(std::string_view visible) const {
+  if (!StaysApart(FLastWritten, visible)) return true;
+  if (visible.empty() || (visible[0] != '#' && visible[0] != '\'' && visible[0] != '^')) return false;
+  const std::size_t last = FLine.find_last_not_of(' ');
+  return FLastWritten.size() == 1 && lexing::IsLetter(FLastWritten[0]) && last != std::string::npos && last > 0 &&
+         FLine[last - 1] == '^';
+}
+
+// Whatever the spacing says, two tokens that would be read as others keep a blank between.
 bool TCodeFormatterFormatter::NeedsSeparator(std::string_view text) const {
-  return !text.empty() && text.front() != ' ' && !FLine.empty() && FLine.back() != ' ' &&
-         !StaysApart(FLastWritten, Visible(text));
+  return !text.empty() && text.front() != ' ' && !FLine.empty() && FLine.back() != ' ' && RunsIntoLine(Visible(text));
 }
 
 // Where the text starts when the line is padded to no column: just past the line's last
@@ -223,8 +234,8 @@ int TCodeFormatterFormatter::UnpaddedColumn(std::string_view text) const {
   const std::size_t last = FLine.find_last_not_of(' ');
   if (!FLineHasText || last == std::string::npos) return 0;
   const int end = FLineWidth - static_cast<int>(FLine.size() - 1 - last);
-  const bool apart = text.empty() || text.front() == ' ' || StaysApart(FLastWritten, Visible(text));
-  return end + !apart;
+  const bool touches = !text.empty() && text.front() != ' ' && RunsIntoLine(Visible(text));
+  return end + touches;
 }
 
 void TCodeFormatterFormatter::Append(const std::string& text, const TPascalToken& token) {

@@ -52,6 +52,7 @@ class TCodeFormatterFormatter {
 
   // Line operations.
   static std::string_view Visible(std::string_view text);
+  bool RunsIntoLine(std::string_view visible) const;
   bool NeedsSeparator(std::string_view text) const;
   int UnpaddedColumn(std::string_view text) const;
   void Append(const std::string& text, const TPascalToken& token);

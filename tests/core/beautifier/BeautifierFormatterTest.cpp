@@ -179,6 +179,7 @@ TEST(BeautifierFormatterTest, FormattingTheOutputAgainChangesNothing) {
        "program P;\nuses A{$IFDEF X}, B{$ENDIF};\nbegin\nend."},
       {"type arguments told from comparisons past a line break the layout adds",
        "program P;\nbegin\n  x:= a>>try>>\nend."},
+      {"a ^ and a one-letter name before a ^, not a control character", "program P;\nbegin\n  x:= p^ e ^;\nend."},
       {"a case label the layout breaks after then",
        "program P;\nbegin\n  case c of\n    1: if a then b: x;\n  endcase;\nend."},
   };
