@@ -188,8 +188,10 @@ void TCodeFormatterFormatter::PrepareCaseWidths() {
   for (const TFrame& frame : frames) FCaseWidth[frame.at] = frame.best;
 }
 
+// Not a format width as in "Write(x:5)": the token after the next is no ")". Line starts and
+// comments are passed over, as the layout adds and removes line starts.
 bool TCodeFormatterFormatter::IsLabelColon(TIndex colon) const {
-  const TIndex second = FTokens.Next(FTokens.Next(colon));
+  const TIndex second = NextSignificant(NextSignificant(colon));
   return second == kNone || !FTokens[second].Is(rtRightBr);
 }
 
