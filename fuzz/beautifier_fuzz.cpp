@@ -2,8 +2,12 @@
 // errors it finds texts that come back changed in more than blanks and letter case, texts
 // whose tokens change (two run into one, one comes apart, code moves into a comment), and
 // failures that touch the text. Built with -DZARVO_FUZZ_FIXED_POINT it also wants a second
-// run over the output to change nothing; record fields are known to line up only on a
-// second run, so that check is off by default.
+// run over the output to change nothing. That check is still off by default: a "#" or "^"
+// joined to a following "^" and letter ("# ^o" written "#^o") is read back as one control
+// character string and written otherwise.
+// The first three bytes are the settings: blanks around operators, ":", ";" and "," (two
+// bits each), around "(", ")", "[" and "]", then identifier and reserved word case,
+// begin/end indentation (0x40) and whether a text without header is an include (0x80).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

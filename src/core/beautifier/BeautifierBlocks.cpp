@@ -513,15 +513,12 @@ bool TCodeFormatterFormatter::UsesToken() {
   }
 }
 
-// The names after "uses" go on on its line, unless a conditional directive comes first.
+// The names after "uses" go on on its line. A conditional directive that comes first keeps
+// the line break before it, or the lack of one, as it was.
 void TCodeFormatterFormatter::UsesWord() {
   FStack.FNIndent = TrimmedEnd(FCur) + 1;
-  const TIndex first = FTokens.NextNonComment(FCur);
-  const TIndex second = first == kNone ? kNone : FTokens.NextNonComment(first);
-  if (second != kNone && FTokens[second].Is(rtCompIf))
-    BreakAfter(FCur);
-  else
-    Join(FCur);
+  const TIndex first = NextSignificant(FCur);
+  if (first == kNone || !FTokens[first].Is(rtCompIf)) Join(FCur);
 }
 
 }  // namespace zarvo

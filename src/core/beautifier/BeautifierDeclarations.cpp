@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/beautifier/BeautifierSpacing.h"
+
 namespace zarvo {
 
 namespace {
@@ -91,14 +93,15 @@ void TCodeFormatterFormatter::DeclarationEquals(bool types) {
 }
 
 // The column a first "=" or ":" fixes for the ones below it: where its text stood in the
-// source, less the blank it is written with, or where it is written when that is further
-// right (its line indented deeper than it stood). Formatting the output again then finds
-// the column where it put it. A limited column beyond 80 becomes 2: no alignment.
+// source, less the blank it is written with, or where it is written unpadded when that is
+// further right (its line indented deeper than it stood). Formatting the output again then
+// finds the column where it put it. A limited column beyond 80 is the unpadded one, or 2,
+// no alignment, when that is beyond 80 too.
 int TCodeFormatterFormatter::AlignColumn(const TPascalToken& token, bool limited) const {
-  const std::size_t text = FLine.find_last_not_of(' ');
-  const int written = text == std::string::npos ? 0 : static_cast<int>(text + 1);
+  const int written = UnpaddedColumn(OutputText(token, FSettings));
   const int column = std::max(token.posX - ((token.space & spBefore) ? 1 : 0), written);
-  return limited && column > kHighestAlignColumn ? 2 : column;
+  if (!limited || column <= kHighestAlignColumn) return column;
+  return written > kHighestAlignColumn ? 2 : written;
 }
 
 void TCodeFormatterFormatter::DeclarationColon(bool types, bool inRecord) {

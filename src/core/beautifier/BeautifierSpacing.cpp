@@ -23,6 +23,14 @@ bool EndsTypeArguments(const TPascalToken& token) {
   }
 }
 
+// The next token that is neither a comment nor a line start. The type-argument scans read
+// past line starts, which the layout adds and removes, so the output scans the same.
+TIndex NextCode(const TPascalTokenList& tokens, TIndex at) {
+  do at = tokens.Next(at);
+  while (at != kNone && (tokens[at].IsComment() || tokens[at].IsLineFeed()));
+  return at;
+}
+
 enum : std::uint8_t { kScanUnknown, kScanSucceeded, kScanFailed };
 
 // The scan over "comparison X" and ", X" steps from `at` on. Every step's outcome is the
@@ -37,7 +45,7 @@ bool ScanTypeArguments(TPascalTokenList& tokens, TIndex at) {
     }
     visited.push_back(at);
     const TPascalToken& token = tokens[at];
-    const TIndex following = tokens.NextNonComment(at);
+    const TIndex following = NextCode(tokens, at);
     if (IsComparison(token)) {
       if (following == kNone) break;
       if (EndsTypeArguments(tokens[following])) {
@@ -47,7 +55,7 @@ bool ScanTypeArguments(TPascalTokenList& tokens, TIndex at) {
     } else if (!token.Is(rtComma) || following == kNone) {
       break;
     }
-    at = tokens.NextNonComment(following);
+    at = NextCode(tokens, following);
   }
   for (TIndex step : visited) tokens[step].genericScan = outcome;
   return outcome == kScanSucceeded;
@@ -61,11 +69,11 @@ bool IsGenericBracket(TPascalTokenList& tokens, TIndex at, bool genericBlock) {
   const TPascalToken& token = tokens[at];
   if (token.Is("<=") || token.Is(">=")) return false;
   if (genericBlock) return true;
-  const TIndex next = tokens.NextNonComment(at);
+  const TIndex next = NextCode(tokens, at);
   if (next == kNone) return false;
   if (token.Is(">") && (tokens[next].Is(rtSemiColon) || tokens[next].Is(rtRightBr))) return true;
   if (EndsTypeArguments(tokens[next])) return false;
-  return ScanTypeArguments(tokens, tokens.NextNonComment(next));
+  return ScanTypeArguments(tokens, NextCode(tokens, next));
 }
 
 // A sign rather than an operator follows these.
@@ -99,9 +107,11 @@ TSpaceSet With(TSpaceSet set, TSpaceSet add) { return TSpaceSet(set | add); }
 TSpaceSet Without(TSpaceSet set, TSpaceSet remove) { return TSpaceSet(set & ~remove); }
 }  // namespace
 
-TSpaceSet SpacingOf(TPascalTokenList& tokens, TIndex at, const TCodeFormatterEngineSettings& s, bool genericBlock) {
+TSpaceSet SpacingOf(TPascalTokenList& tokens, TIndex at, const TCodeFormatterEngineSettings& s, bool genericBlock,
+                    bool joinLines) {
   const TPascalToken& token = tokens[at];
-  const TIndex before = tokens.Prev(at);
+  TIndex before = tokens.Prev(at);
+  while (joinLines && before != kNone && tokens[before].IsLineFeed()) before = tokens.Prev(before);
   const TPascalToken* p = before == kNone ? nullptr : &tokens[before];
   auto prevIs = [&](TReservedType type) { return p && p->Is(type); };
   TSpaceSet space = spNone;
@@ -188,6 +198,12 @@ void AppendOutputText(const TPascalToken& token, const TCodeFormatterEngineSetti
     ApplyCase(text, start, rfUpperCase);
   }
   if (token.space & spAfter) text += ' ';
+}
+
+std::string OutputText(const TPascalToken& token, const TCodeFormatterEngineSettings& s) {
+  std::string text;
+  AppendOutputText(token, s, text);
+  return text;
 }
 
 // The letter case changes ASCII letters only, which keeps the width.

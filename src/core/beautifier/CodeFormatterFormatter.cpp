@@ -5,6 +5,7 @@
 
 #include "core/beautifier/BeautifierSpacing.h"
 #include "core/beautifier/BeautifierTokenStream.h"
+#include "core/editor/LineCursor.h"
 
 namespace zarvo {
 
@@ -141,7 +142,9 @@ void TCodeFormatterFormatter::PlaceComment() {
   TPascalToken& comment = Cur();
   if (ColumnWidth(comment.expression) > 2) comment.space = TSpaceSet(comment.space & ~spBefore);
   if (FLineWidth < 3) ClearLine();
-  PadLineTo(comment.posX);
+  // The column is where its text, blank included, stood, so the comment itself keeps its
+  // place when the output is formatted again.
+  PadLineTo(comment.posX - ((comment.space & spBefore) ? 1 : 0));
 }
 
 // The widest label of the case block at `at` and of the blocks inside it: the text before
@@ -182,7 +185,9 @@ void TCodeFormatterFormatter::MeasureCase(TIndex at) {
         continue;
       }
     }
-    const TSpaceSet space = SpacingOf(FTokens, at, FSettings, false);
+    // Measured over line starts, which the layout adds and removes, so the output's labels
+    // measure the same.
+    const TSpaceSet space = SpacingOf(FTokens, at, FSettings, false, true);
     if (frame.empty) frame.firstBlank = space & spBefore;
     frame.empty = false;
     frame.width += ColumnWidth(token.expression) + bool(space & spBefore) + bool(space & spAfter);
@@ -191,8 +196,10 @@ void TCodeFormatterFormatter::MeasureCase(TIndex at) {
   for (const TFrame& frame : frames) FCaseWidth[frame.at] = frame.best;
 }
 
+// Not a format width as in "Write(x:5)": the token after the next is no ")". Line starts and
+// comments are passed over, as the layout adds and removes line starts.
 bool TCodeFormatterFormatter::IsLabelColon(TIndex colon) const {
-  const TIndex second = FTokens.Next(FTokens.Next(colon));
+  const TIndex second = NextSignificant(NextSignificant(colon));
   return second == kNone || !FTokens[second].Is(rtRightBr);
 }
 
@@ -208,23 +215,56 @@ int TCodeFormatterFormatter::TrimmedEnd(TIndex at) const {
   return FLineWidth + OutputWidth(at) - bool(FTokens[at].space & spAfter);
 }
 
+// The text without its blanks.
+std::string_view TCodeFormatterFormatter::Visible(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(' ') + 1 - start);
+}
+
+// Whether the visible text written straight after the line's last token is read as
+// something else: two tokens that run into one, or a "^" and a one-letter name that a "#",
+// "'" or "^" behind them turns into a control character.
+bool TCodeFormatterFormatter::RunsIntoLine(std::string_view line, std::string_view visible) const {
+  if (!StaysApart(FLastWritten, visible)) return true;
+  if (visible.empty() || (visible[0] != '#' && visible[0] != '\'' && visible[0] != '^')) return false;
+  const std::size_t last = line.find_last_not_of(' ');
+  return FLastWritten.size() == 1 && lexing::IsLetter(FLastWritten[0]) && last != std::string::npos && last > 0 &&
+         line[last - 1] == '^';
+}
+
+// Whatever the spacing says, two tokens that would be read as others keep a blank between.
+bool TCodeFormatterFormatter::NeedsSeparator(std::string_view line, std::string_view text) const {
+  return !text.empty() && text.front() != ' ' && !line.empty() && line.back() != ' ' &&
+         RunsIntoLine(line, Visible(text));
+}
+
+// Where the text starts when the line is padded to no column: just past the line's last
+// character, or one further where the two would run together; 0 on a line without text.
+int TCodeFormatterFormatter::UnpaddedColumn(std::string_view text) const {
+  const std::size_t last = FLine.find_last_not_of(' ');
+  if (!FLineHasText || last == std::string::npos) return 0;
+  const int end = FLineWidth - static_cast<int>(FLine.size() - 1 - last);
+  const bool touches = !text.empty() && text.front() != ' ' && RunsIntoLine(FLine, Visible(text));
+  return end + touches;
+}
+
+// The token goes straight onto the line; a blank goes in front of it where it would
+// otherwise be read with the line's last token.
 void TCodeFormatterFormatter::Append(const TPascalToken& token) {
   const std::size_t from = FLine.size();
-  const bool afterBlank = FLine.empty() || FLine.back() == ' ';
   AppendOutputText(token, FSettings, FLine);
-  const std::string_view text = std::string_view(FLine).substr(from);
-  const std::size_t start = text.find_first_not_of(' ');
-  const bool blank = start == std::string_view::npos;
+  const std::string_view line = std::string_view(FLine).substr(0, from), text = std::string_view(FLine).substr(from);
+  const std::string_view written = Visible(text);
+  const bool blank = written.empty();
+  const bool separate = NeedsSeparator(line, text);
   if (!blank) {
-    const std::string_view written = text.substr(start, text.find_last_not_of(' ') + 1 - start);
-    // Whatever the spacing says, two tokens that would run into one keep a blank between.
-    const bool apart = start > 0 || afterBlank || StaysApart(FLastWritten, written);
     FLastWritten.clear();  // then append: cheaper than assign for a short text
     FLastWritten.append(written);
-    if (!apart) {
-      FLine.insert(from, 1, ' ');
-      ++FLineWidth;
-    }
+  }
+  if (separate) {
+    FLine.insert(from, 1, ' ');
+    ++FLineWidth;
   }
   FLineWidth += zarvo::OutputWidth(token);
   FHaveLine = true;
@@ -281,10 +321,10 @@ void TCodeFormatterFormatter::BreakAfter(TIndex at) {
   FTokens.InsertBefore(next, std::move(lineStart));
 }
 
-// The token's line goes on with the next line's tokens.
+// The token's line goes on with the next token, empty lines between left out.
 void TCodeFormatterFormatter::Join(TIndex at) {
-  const TIndex next = FTokens.Next(at);
-  if (next != kNone && FTokens[next].IsLineFeed()) FTokens.Remove(next);
+  for (TIndex next = FTokens.Next(at); next != kNone && FTokens[next].IsLineFeed(); next = FTokens.Next(at))
+    FTokens.Remove(next);
 }
 
 // A closing word that begins its line stands two columns left of the block's content.

@@ -57,6 +57,10 @@ class TCodeFormatterFormatter {
   int TrimmedEnd(TIndex at) const;  // line width once the token is written, its blank after left out
 
   // Line operations.
+  static std::string_view Visible(std::string_view text);
+  bool RunsIntoLine(std::string_view line, std::string_view visible) const;
+  bool NeedsSeparator(std::string_view line, std::string_view text) const;
+  int UnpaddedColumn(std::string_view text) const;
   void Append(const TPascalToken& token);
   void NewLine();
   void WriteLine();

@@ -154,12 +154,12 @@ TEST(BeautifierFormatterTest, DeclarationsAlignAtTheirFirstColumns) {
   });
 }
 
-// Alignment columns come from where the first "=" or ":" stood, or where it is written when
-// that is further right: formatting the result again must change nothing.
+// Formatting the result again must change nothing: columns are taken from where the first
+// pass writes things, not only from where they stood.
 TEST(BeautifierFormatterTest, FormattingTheOutputAgainChangesNothing) {
   const struct {
     const char* name;
-    const char* source;
+    std::string source;
   } cases[] = {
       {"record fields after a short first field",
        "unit U;\ninterface\ntype\n  TRec = record\n    x, y : integer;\n    cx: word;\n    longname: byte;\n"
@@ -168,6 +168,21 @@ TEST(BeautifierFormatterTest, FormattingTheOutputAgainChangesNothing) {
        "program P;\nvar\n  r: record\n a : byte;\n bc: word;\n end;\n  n : byte;\nbegin\nend."},
       {"constants indented deeper than they stood", "program P;\nconst\nA = 1;\n BB = 2;\n  CCC = 3;\nbegin\nend."},
       {"enumerated values with numbers", "program P;\ntype\n  T = (a = 1,\n bb = 2,\n ccc = 3);\nbegin\nend."},
+      {"an = after type arguments, behind the blank of the >",
+       "program P;\ntype\n  TVec<T> =\n    array of T;\nbegin\nend."},
+      {"a first = beyond column 80 that is written before it",
+       "program P;\nconst\n  LongName" + std::string(80, ' ') + "= 1;\n  B = 2;\nbegin\nend."},
+      {"a comment of two characters behind code", "program P;\nbegin\n  x:= a//\nend."},
+      {"a ( joined over an empty line", "program P;\nconst\n  Tab: array[0..1] of byte = (\n\n    1, 2);\nbegin\nend."},
+      {"uses joined over an empty line", "program P;\nuses\n\n  A, B;\nbegin\nend."},
+      {"uses with a conditional directive behind its first name",
+       "program P;\nuses A{$IFDEF X}, B{$ENDIF};\nbegin\nend."},
+      {"type arguments told from comparisons past a line break the layout adds",
+       "program P;\nbegin\n  x:= a>>try>>\nend."},
+      {"a ^ and a one-letter name before a ^, not a control character", "program P;\nbegin\n  x:= p^ e ^;\nend."},
+      {"a label colon before a ) that the layout moves to the next line", "program P;\nbegin\ncase:)\nend."},
+      {"a case label the layout breaks after then",
+       "program P;\nbegin\n  case c of\n    1: if a then b: x;\n  endcase;\nend."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
