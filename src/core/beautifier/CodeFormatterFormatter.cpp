@@ -223,11 +223,14 @@ std::string_view TCodeFormatterFormatter::Visible(std::string_view text) {
 }
 
 // Whether the visible text written straight after the line's last token is read as
-// something else: two tokens that run into one, or a "^" and a one-letter name that a "#",
-// "'" or "^" behind them turns into a control character.
+// something else: two tokens that run into one, a "^" behind a control character "#...",
+// or a "^" and a one-letter name that a "#", "'" or "^" behind them turns into a control
+// character.
 bool TCodeFormatterFormatter::RunsIntoLine(std::string_view line, std::string_view visible) const {
   if (!StaysApart(FLastWritten, visible)) return true;
   if (visible.empty() || (visible[0] != '#' && visible[0] != '\'' && visible[0] != '^')) return false;
+  // A control character "#..." goes on over a "^" behind it.
+  if (visible[0] == '^' && !FLastWritten.empty() && FLastWritten[0] == '#') return true;
   const std::size_t last = line.find_last_not_of(' ');
   return FLastWritten.size() == 1 && lexing::IsLetter(FLastWritten[0]) && last != std::string::npos && last > 0 &&
          line[last - 1] == '^';
