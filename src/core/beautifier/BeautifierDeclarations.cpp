@@ -99,7 +99,9 @@ void TCodeFormatterFormatter::DeclarationEquals(bool types) {
 // no alignment, when that is beyond 80 too.
 int TCodeFormatterFormatter::AlignColumn(const TPascalToken& token, bool limited) const {
   const int written = UnpaddedColumn(OutputText(token, FSettings));
-  const int column = std::max(token.posX - ((token.space & spBefore) ? 1 : 0), written);
+  // Never the first column, which stands for no column fixed yet: a ":" that begins its
+  // line would leave the next one to fix the column from where it stood.
+  const int column = std::max({token.posX - ((token.space & spBefore) ? 1 : 0), written, 1});
   if (!limited || column <= kHighestAlignColumn) return column;
   return written > kHighestAlignColumn ? 2 : written;
 }

@@ -190,6 +190,11 @@ TEST(BeautifierFormatterTest, FormattingTheOutputAgainChangesNothing) {
     const std::string once = Format(c.source);
     EXPECT_EQ(Format(once), once);
   }
+  // Blanks on both sides of ":", so that the second ":" leans on the blank behind the first.
+  TCodeFormatterEngineSettings colonBlanks;
+  colonBlanks.SpaceColon = spBoth;
+  const std::string once = Format("program P;\nvar : ( s\n:    :\nbegin\nend.", colonBlanks);
+  EXPECT_EQ(Format(once, colonBlanks), once) << "a \":\" that begins its line, then another";
 }
 
 TEST(BeautifierFormatterTest, BeginEndBlocksWithAndWithoutExtraIndent) {
