@@ -126,7 +126,7 @@ int TCodeFormatterFormatter::PlaceKeyword(int base) {
 void TCodeFormatterFormatter::OpenSection(TContext context, int base) {
   const int column = PlaceKeyword(base);
   const bool types = Cur().Is(rtType);
-  FEqCol = FColonCol = 0;
+  FEqCol = FColonCol = kNoColumn;
   FSectionKind = types ? TBlockType::Types : TBlockType::Declarations;
   FStack.Push(FSectionKind);
   FSectionIndent = FStack.FNIndent = column + 2;
@@ -195,7 +195,7 @@ bool TCodeFormatterFormatter::IsForwardDeclaration(TIndex at) const {
 // The main program's block or a unit's implementation-level "begin".
 void TCodeFormatterFormatter::OpenMainBlock(TContext context) {
   RestoreStatement();
-  FEqCol = FColonCol = 0;
+  FEqCol = FColonCol = kNoColumn;
   PlaceLineAt(FSettings.IndentBegin && context == TContext::Unit ? 2 : 0);
   FStack.Push(TBlockType::Begin);
   FStack.FNIndent = FSettings.IndentBegin ? 4 : 2;
@@ -278,7 +278,7 @@ bool TCodeFormatterFormatter::ProcedureToken() {
 void TCodeFormatterFormatter::OpenBody() {
   RestoreStatement();
   BreakAfter(FCur);
-  FEqCol = FColonCol = 0;
+  FEqCol = FColonCol = kNoColumn;
   FStack.Push(TBlockType::Begin).isBody = true;
   if (FSettings.IndentBegin)
     FStack.FNIndent += 2;

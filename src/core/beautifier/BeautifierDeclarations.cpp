@@ -80,12 +80,12 @@ void TCodeFormatterFormatter::DeclarationEquals(bool types) {
   if (FDeclDepth > 0) {
     // Enumerated values with their own numbers line up their "=".
     if (!types) return;
-    if (FInnerEqCol == 0) FInnerEqCol = AlignColumn(token, true);
+    if (FInnerEqCol == kNoColumn) FInnerEqCol = AlignColumn(token, true);
     PadLineTo(FInnerEqCol);
     return;
   }
   if (!types) Join(FCur);
-  if (FEqCol == 0) FEqCol = AlignColumn(token, true);
+  if (FEqCol == kNoColumn) FEqCol = AlignColumn(token, true);
   PadLineTo(FEqCol);
   // Continuation lines start just past the "=" and its blanks.
   const int width = OutputWidth(FCur);
@@ -99,9 +99,7 @@ void TCodeFormatterFormatter::DeclarationEquals(bool types) {
 // no alignment, when that is beyond 80 too.
 int TCodeFormatterFormatter::AlignColumn(const TPascalToken& token, bool limited) const {
   const int written = UnpaddedColumn(OutputText(token, FSettings));
-  // Never the first column, which stands for no column fixed yet: a ":" that begins its
-  // line would leave the next one to fix the column from where it stood.
-  const int column = std::max({token.posX - ((token.space & spBefore) ? 1 : 0), written, 1});
+  const int column = std::max(token.posX - ((token.space & spBefore) ? 1 : 0), written);
   if (!limited || column <= kHighestAlignColumn) return column;
   return written > kHighestAlignColumn ? 2 : written;
 }
@@ -111,22 +109,22 @@ void TCodeFormatterFormatter::DeclarationColon(bool types, bool inRecord) {
   if (types) {
     if (!inRecord || FDeclDepth > 0) return;
     int& column = FStack.Top().aux;
-    if (column == 0) column = AlignColumn(token, false);
+    if (column == kNoColumn) column = AlignColumn(token, false);
     PadLineTo(column);
     return;
   }
   Join(FCur);
-  if (FColonCol == 0) FColonCol = AlignColumn(token, false);
+  if (FColonCol == kNoColumn) FColonCol = AlignColumn(token, false);
   PadLineTo(FColonCol);
   if (FDeclDepth == 0 && !inRecord) return;
   // Inside brackets and records the ":" also line up among themselves.
   int& inner = FDeclDepth > 0 ? FInnerColonCol : FStack.Top().aux;
-  if (inner == 0) inner = AlignColumn(token, false);
+  if (inner == kNoColumn) inner = AlignColumn(token, false);
   PadOnly(inner);
 }
 
 void TCodeFormatterFormatter::OpenDeclarationBracket(bool types, bool parenthesis) {
-  if (FDeclDepth++ == 0) FInnerEqCol = FInnerColonCol = 0;
+  if (FDeclDepth++ == 0) FInnerEqCol = FInnerColonCol = kNoColumn;
   if (!parenthesis) return;
   Join(FCur);
   if (types && FDeclDepth == 1) {  // an enumeration's names continue just past its "("
@@ -156,7 +154,7 @@ void TCodeFormatterFormatter::DeclarationRecord(bool types) {
   }
   BreakAfter(FCur);
   const int fields = TrimmedEnd(FCur) + 2;
-  FStack.Push(TBlockType::Record);
+  FStack.Push(TBlockType::Record).aux = kNoColumn;
   FStack.FNIndent = fields;
 }
 

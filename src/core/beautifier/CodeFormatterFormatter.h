@@ -17,6 +17,10 @@ namespace zarvo {
 
 inline constexpr std::string_view kNoHeaderMessage = "Expected label Program,Unit not found";
 
+// An alignment column not fixed yet; 0 is the first column, where a line's first token
+// fixes it.
+inline constexpr int kNoColumn = -1;
+
 class TCodeFormatterFormatter {
  public:
   // The formatted lines are joined by `lineBreak`.
@@ -133,9 +137,9 @@ class TCodeFormatterFormatter {
   bool FInterface = false;
   bool FImplementation = false;
 
-  // Declarations: alignment columns (0 = not fixed yet) and the open section's state.
-  int FEqCol = 0, FColonCol = 0;
-  int FInnerEqCol = 0, FInnerColonCol = 0;  // inside brackets
+  // Declarations: alignment columns (kNoColumn until fixed) and the open section's state.
+  int FEqCol = kNoColumn, FColonCol = kNoColumn;
+  int FInnerEqCol = kNoColumn, FInnerColonCol = kNoColumn;  // inside brackets
   TBlockType FSectionKind = TBlockType::Declarations;
   int FSectionIndent = 0;
   int FDeclDepth = 0;

@@ -26,7 +26,7 @@ enum class TBlockType : std::uint8_t {
 struct TSegmentEntry {
   TBlockType type;
   int savedIndent;   // the indentation before the block opened
-  int aux;           // case: widest label; record: ":" column; asm: the block's column
+  int aux;           // case: widest label; record: ":" column (kNoColumn until fixed); asm: the block's column
   bool isBody;       // begin or asm: the body of the procedure below it
   bool mainBlock;    // begin: main program or implementation-level block
   bool countsLevel;  // procedure: raised FProcLevel (outside the interface part)
