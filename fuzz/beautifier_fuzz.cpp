@@ -1,10 +1,8 @@
 // Feeds arbitrary text and settings to the beautifier. Besides crashes, hangs and memory
 // errors it finds texts that come back changed in more than blanks and letter case, texts
-// whose tokens change (two run into one, one comes apart, code moves into a comment), and
-// failures that touch the text. Built with -DZARVO_FUZZ_FIXED_POINT it also wants a second
-// run over the output to change nothing. That check is still off by default: a "#" or "^"
-// joined to a following "^" and letter ("# ^o" written "#^o") is read back as one control
-// character string and written otherwise.
+// whose tokens change (two run into one, one comes apart, code moves into a comment),
+// failures that touch the text, and outputs that a second run would change: formatting
+// the output again must change nothing.
 // The first three bytes are the settings: blanks around operators, ":", ";" and "," (two
 // bits each), around "(", ")", "[" and "]", then identifier and reserved word case,
 // begin/end indentation (0x40) and whether a text without header is an include (0x80).
@@ -70,11 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (Substance(lines) != Substance(original) || !SameSourceTokens(original, lines, CaseChangesOf(s))) {
     std::abort();
   }
-#ifdef ZARVO_FUZZ_FIXED_POINT
   else {
     std::vector<std::string> again = lines;
     if (!engine.Execute(again) || again != lines) std::abort();
   }
-#endif
   return 0;
 }
