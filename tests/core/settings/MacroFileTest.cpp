@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "support/IniFiles.h"
 #include "support/Privileges.h"
 #include "support/TempFolder.h"
 
@@ -10,13 +11,6 @@ namespace zarvo {
 namespace {
 
 using testing::TempFolder;
-
-TIniEditor EditorOn(const std::string& path) {
-  TIniEditor ini;
-  ini.SetFileLocation(TFileLocation::PathInFileName);
-  ini.SetFileName(path);
-  return ini;
-}
 
 TEST(MacroFile, TextsEncodeToOneLineAndBack) {
   const struct {
@@ -59,7 +53,7 @@ TEST(MacroFile, NameReplacesTheLanguagesExtension) {
 
 TEST(MacroFile, RoundTripKeepsKeysAndTexts) {
   TempFolder folder;
-  TIniEditor ini = EditorOn(folder.File("VOZeza.macro"));
+  TIniEditor ini = testing::IniEditorOn(folder.File("VOZeza.macro"));
   const std::vector<TMacroItem> rows{{"Ctrl+Shift+B", "  begin\r\nend"}, {"Alt+W", "writeln('x');"}};
   ASSERT_TRUE(WriteMacros(ini, rows));
   const std::string file = folder.Read("VOZeza.macro");
@@ -79,7 +73,7 @@ TEST(MacroFile, WindowsFileOfAnOlderInstallationReads) {
   folder.Write("VOZeza.macro",
                "[Macro1]\r\nHotKey=Ctrl+PgDn\r\nMac=\xFE  begin\xFF"
                "end\r\n");
-  const std::vector<TMacroItem> items = ReadMacros(EditorOn(folder.File("VOZeza.macro")));
+  const std::vector<TMacroItem> items = ReadMacros(testing::IniEditorOn(folder.File("VOZeza.macro")));
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].HotKey, "Ctrl+PgDn");
   EXPECT_EQ(items[0].Text, "  begin\r\nend");
@@ -90,7 +84,7 @@ TEST(MacroFile, SectionsWithAnEmptyValueLeaveNoGap) {
   folder.Write("m.macro",
                "[Macro1]\nHotKey=F5\nMac=one\n[Macro2]\nHotKey=F6\n[Macro3]\nHotKey=F7\nMac=three\n"
                "[Macro20]\nHotKey=F8\nMac=twenty\n");
-  TIniEditor ini = EditorOn(folder.File("m.macro"));
+  TIniEditor ini = testing::IniEditorOn(folder.File("m.macro"));
   const std::vector<TMacroItem> items = ReadMacros(ini);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[1].Text, "three");
@@ -104,7 +98,7 @@ TEST(MacroFile, SectionsWithAnEmptyValueLeaveNoGap) {
 // must not bring them back.
 TEST(MacroFile, SavingErasesEverySectionAfterTheLastRow) {
   TempFolder folder;
-  TIniEditor ini = EditorOn(folder.File("m.macro"));
+  TIniEditor ini = testing::IniEditorOn(folder.File("m.macro"));
   std::vector<TMacroItem> rows;
   for (int i = 1; i <= kMaxMacros; ++i) rows.push_back({"F" + std::to_string(i), "text" + std::to_string(i)});
   ASSERT_TRUE(WriteMacros(ini, rows));
@@ -133,7 +127,7 @@ TEST(MacroFile, FailedWriteIsReported) {
   ASSERT_TRUE(user.Ok());
   chmod(folder.File("m.macro").c_str(), 0444);
   chmod(folder.Path().c_str(), 0555);
-  TIniEditor ini = EditorOn(folder.File("m.macro"));
+  TIniEditor ini = testing::IniEditorOn(folder.File("m.macro"));
   EXPECT_FALSE(WriteMacros(ini, {{"F6", "new"}}));
   EXPECT_EQ(ReadMacros(ini)[0].Text, "old");
   chmod(folder.Path().c_str(), 0755);
@@ -155,11 +149,11 @@ TEST(MacroFile, ReadOnlyProgramFolderSendsWritesToTheDataFolder) {
   EXPECT_EQ(paths.read, home.File("VOZeza.macro"));
   EXPECT_EQ(paths.write, ownFolder + "VOZeza.macro");
 
-  TIniEditor ini = EditorOn(paths.write);
+  TIniEditor ini = testing::IniEditorOn(paths.write);
   ASSERT_TRUE(WriteMacros(ini, {{"F6", "mine"}}));
   paths = MacroFilePaths(home.Path(), ownFolder, "VOZeza.pas");
   EXPECT_EQ(paths.read, ownFolder + "VOZeza.macro");
-  EXPECT_EQ(ReadMacros(EditorOn(paths.read))[0].Text, "mine");
+  EXPECT_EQ(ReadMacros(testing::IniEditorOn(paths.read))[0].Text, "mine");
   chmod(home.Path().c_str(), 0755);
 }
 
