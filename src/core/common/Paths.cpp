@@ -1,5 +1,7 @@
 #include "core/common/Paths.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -70,6 +72,28 @@ std::string ProgramFolder() {
 
 std::string UserConfigFolder() {
   return WithTrailingSeparator(EnvOr("XDG_CONFIG_HOME", EnvOr("HOME", ".") + "/.config"));
+}
+
+std::string UserDataFolder() {
+  return WithTrailingSeparator(EnvOr("XDG_DATA_HOME", EnvOr("HOME", ".") + "/.local/share")) + "Zarvo32" +
+         kPathSeparator;
+}
+
+bool IsWritableFolder(const std::string& folder) {
+  std::error_code ec;
+  const fs::path dir(NativePath(folder.empty() ? std::string(".") : folder));
+  if (!fs::is_directory(dir, ec)) return false;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path probe = dir / (".zarvo-write-probe-" + std::to_string(attempt));
+    std::FILE* file = std::fopen(probe.string().c_str(), "wx");
+    if (file) {
+      std::fclose(file);
+      fs::remove(probe, ec);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 std::string UserRuntimeFolder() {

@@ -39,6 +39,13 @@ std::string ProgramFolder();
 // The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), trailing separator.
 std::string UserConfigFolder();
 
+// The user's data folder for this program ($XDG_DATA_HOME, else ~/.local/share, then
+// "Zarvo32"), trailing separator. It may not exist yet.
+std::string UserDataFolder();
+
+// True when a file can be created in the folder (tried, not guessed from permission bits).
+bool IsWritableFolder(const std::string& folder);
+
 // The user's runtime folder ($XDG_RUNTIME_DIR, else the temporary folder), trailing separator.
 std::string UserRuntimeFolder();
 

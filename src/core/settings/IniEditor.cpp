@@ -51,17 +51,18 @@ std::vector<std::pair<std::string, std::string>> SectionEntries(const std::strin
 
 // Applies one edit to the file and writes it back in its own encoding and line ending when
 // the edit changed something. A file that is there but cannot be read, or is not text, is
-// left alone rather than replaced by what little we know of it.
-void EditFile(const std::string& path, const std::function<bool(TIniDocument&)>& edit) {
+// left alone rather than replaced by what little we know of it. False when the file does
+// not hold the edit afterwards.
+bool EditFile(const std::string& path, const std::function<bool(TIniDocument&)>& edit) {
   const std::string nativePath = NativePath(path);
   std::optional<std::string> bytes = ReadWholeFile(nativePath);
-  if (!bytes && FileExists(nativePath)) return;
+  if (!bytes && FileExists(nativePath)) return false;
   std::optional<TDecodedText> decoded = DecodeText(std::move(bytes).value_or(std::string()));
-  if (!decoded) return;
+  if (!decoded) return false;
   TIniDocument document(std::move(decoded->text));
-  if (!edit(document)) return;
+  if (!edit(document)) return true;
   const std::string text = document.Text(LineBreak(decoded->format.lineEnding));
-  WriteFileAtomically(nativePath, EncodeText(text, decoded->format.encoding));
+  return WriteFileAtomically(nativePath, EncodeText(text, decoded->format.encoding));
 }
 
 std::string BaseFolderOf(TFileLocation location) {
@@ -214,9 +215,9 @@ void TIniEditor::EraseSection(const std::string& section) {
 
 void TIniEditor::InitSection(const std::string& section) { EraseSection(section); }
 
-void TIniEditor::Apply(const TIniBatch& batch) {
-  if (FFileName.empty() || batch.FEdits.empty()) return;
-  EditFile(ResolvedPath(), [&](TIniDocument& document) {
+bool TIniEditor::Apply(const TIniBatch& batch) {
+  if (FFileName.empty() || batch.FEdits.empty()) return true;
+  return EditFile(ResolvedPath(), [&](TIniDocument& document) {
     bool changed = false;
     for (const auto& edit : batch.FEdits) changed = edit(document) || changed;
     return changed;

@@ -98,8 +98,9 @@ class TIniEditor {
 
   void EraseSection(const std::string& section);
   void InitSection(const std::string& section);
-  // Applies every write of the batch to the file at once.
-  void Apply(const TIniBatch& batch);
+  // Applies every write of the batch to the file at once; false when the file could not
+  // be read or written.
+  bool Apply(const TIniBatch& batch);
   void EraseEntry(const std::string& section, const std::string& entry);
   void InitEntry(const std::string& section, const std::string& entry);
 

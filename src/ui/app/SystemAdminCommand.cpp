@@ -1,6 +1,7 @@
 // "System Admin": the toolchain's control file and the language files are edited while no
 // project is open; the projects of the moment come back afterwards.
 #include "ui/app/ZarvoMainForm.h"
+#include "ui/macros/KeyMacros.h"
 #include "ui/messages/Messages.h"
 #include "ui/projects/ProjectAdmin.h"
 #include "ui/projects/ProjectSlots.h"
@@ -18,6 +19,8 @@ void TZarvoMainForm::SystemAdminClick() {
     dialog.exec();
   }
   FProjects->LoadFiles();
+  // The language may be another now, or none.
+  FMacros->LoadAll();
 }
 
 }  // namespace zarvo

@@ -18,6 +18,7 @@
 #include "ui/build/ToolRunner.h"
 #include "ui/editor/KeyBindings.h"
 #include "ui/help/HelpCommands.h"
+#include "ui/macros/KeyMacros.h"
 #include "ui/messages/Messages.h"
 #include "ui/pages/EditCommands.h"
 #include "ui/pages/EditorPages.h"
@@ -96,6 +97,7 @@ void TZarvoMainForm::BuildFeatures() {
   FOpen = new TOpenRequests(work, *FProjects, *FPages);
   FUtilities = new TUtilityCommands(work);
   FUserTools = new TUserToolsMenu(work, UserToolsMenu, ToolList);
+  FMacros = new TKeyMacros(work);
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);
@@ -117,6 +119,7 @@ void TZarvoMainForm::WireFeatures() {
   });
   connect(FRunner, &TToolRunner::RunEnded, Panels[9], &QLabel::setText);
   connect(FPages, &TEditorPages::ProjectFileChosen, FOpen, &TOpenRequests::OpenProjectFile);
+  connect(FProjects, &TProjectSlots::ProjectLoaded, FMacros, &TKeyMacros::LoadAll);
   // A second start hands its files over to this copy and ends.
   AppComm->SetEnableInput(true);
   AppComm->OnBroadcastMsg = [this](const QByteArray& message, int, int& key) {
@@ -171,6 +174,7 @@ void TZarvoMainForm::FirstActivation() {
   BuildHistory();
   ProjPageControl->setCurrentIndex(0);
   FProjects->CreateProjectAdmin();
+  FMacros->LoadAll();
   RunGuarded(this, [this] { FProjects->LoadFiles(); });
   if (!FStartFiles.isEmpty()) RunGuarded(this, [this] { FOpen->Open(std::exchange(FStartFiles, {})); });
   FPages->UpdateButtons();

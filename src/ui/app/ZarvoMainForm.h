@@ -2,8 +2,8 @@
 // TZarvoMainForm: the main window. It holds the IDE's configuration, the four project slots
 // and the toolchain's definition, builds the window's panels, menus and toolbars, and wires
 // the features that work in it: the editor pages, the compiler messages, the symbol trees,
-// the tool runner with the build commands, the project slots, the beautifier, help, and
-// the utilities with the user tools.
+// the tool runner with the build commands, the project slots, the beautifier, help, the
+// utilities with the user tools, and the keyboard macros.
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -26,6 +26,7 @@ class TBuildCommands;
 class TEditCommands;
 class TEditorPages;
 class TFormatCommand;
+class TKeyMacros;
 class THelpCommands;
 class TOpenRequests;
 class TMessages;
@@ -66,6 +67,7 @@ class TZarvoMainForm : public QMainWindow {
   TOpenRequests& OpenRequests() { return *FOpen; }
   TUtilityCommands& Utilities() { return *FUtilities; }
   TUserToolsMenu& UserTools() { return *FUserTools; }
+  TKeyMacros& Macros() { return *FMacros; }
   // Files of the command line, opened once the projects of the previous run are back.
   void OpenAtStart(const QStringList& files) { FStartFiles = files; }
   TSyntMemo* CurEditor();
@@ -138,6 +140,7 @@ class TZarvoMainForm : public QMainWindow {
   TOpenRequests* FOpen = nullptr;
   TUtilityCommands* FUtilities = nullptr;
   TUserToolsMenu* FUserTools = nullptr;
+  TKeyMacros* FMacros = nullptr;
   QStringList FStartFiles;
   bool FFormClosing = false;
 };

@@ -93,6 +93,7 @@ void TProjectSlots::LoadProject(const QString& name, QChar page, bool sample) {
     slot.ProjIniF.clear();
     return;
   }
+  const auto loaded = qScopeGuard([this] { emit ProjectLoaded(); });
 
   // The project file's own settings.
   slot.CurAccount = project.ReadReal(kMainParams, "CurAccount", 0);

@@ -59,6 +59,10 @@ class TProjectSlots : public QObject {
   QStringList HistList;
   TProjectAdmin* ProjectAdmin = nullptr;
 
+ signals:
+  // A project file was found and read into the current slot.
+  void ProjectLoaded();
+
  private:
   enum class TAdminUse { Load, Samples, Create };
   // The administration shown over the closed current slot; afterwards the chosen project

@@ -8,18 +8,12 @@
 
 #include "core/settings/IniEditor.h"
 #include "support/FolderChecks.h"
+#include "support/IniFiles.h"
 #include "support/Privileges.h"
 #include "support/TempFolder.h"
 
 namespace zarvo {
 namespace {
-
-TIniEditor IniAt(const std::string& path) {
-  TIniEditor ini;
-  ini.SetFileLocation(TFileLocation::PathInFileName);
-  ini.SetFileName(path);
-  return ini;
-}
 
 std::vector<std::string> Keys(const std::vector<TRegisteredProject>& projects) {
   std::vector<std::string> keys;
@@ -33,7 +27,7 @@ TEST(ProjectRegistry, LegacyPageEntriesMoveAndTheRestStays) {
                "; my settings\n[Projects]\nVOZeza|Demo=C:\\demo\\Demo.ppro\nB|Motor=D:\\m\\Motor.ppro\n"
                "XY|Odd=x.ppro\nAB|Also odd=y.ppro\n"
                "[Projects_VOZeza]\nA|Demo=old.ppro\nC|Kept=c.ppro\n[Diverse]\nGroupA=Work\n");
-  TIniEditor config = IniAt(folder.File("Zarvo32.ini"));
+  TIniEditor config = testing::IniEditorOn(folder.File("Zarvo32.ini"));
   ConvertLegacyProjects(config);
 
   EXPECT_EQ(config.ReadStr(kProjectsSection, "A|Demo", ""), "C:\\demo\\Demo.ppro");  // replaces the older entry
@@ -56,7 +50,7 @@ TEST(ProjectRegistry, ListsEachNameOnThePageOfItsFirstCharacter) {
   folder.Write("Zarvo32.ini",
                "[Projects_VOZeza]\nC|Blinky=b.ppro\nA|Motor=m.ppro\nJ|Last=l.ppro\nK|Beyond=k.ppro\n"
                "Bx|Loose=x.ppro\nVOZeza|Sample=s.ppro\nD|=noname.ppro\nNoBar=n.ppro\n E | Spaced |x=s2.ppro\n");
-  const auto projects = ReadRegistry(IniAt(folder.File("Zarvo32.ini")));
+  const auto projects = ReadRegistry(testing::IniEditorOn(folder.File("Zarvo32.ini")));
   struct Expected {
     const char* name;
     int page;
@@ -77,7 +71,7 @@ TEST(ProjectRegistry, MovingAKeyReplacesTheNameOnTheTargetPage) {
   testing::TempFolder folder;
   folder.Write("Zarvo32.ini",
                "[Projects_VOZeza]\nA|Motor=/p/motor.ppro\nB|Pump=/p/pump.ppro\nC|Motor=/old/motor.ppro\n");
-  TIniEditor config = IniAt(folder.File("Zarvo32.ini"));
+  TIniEditor config = testing::IniEditorOn(folder.File("Zarvo32.ini"));
 
   EXPECT_EQ(MoveRegistryKey(config, "A|Motor", 2), std::optional<std::string>("C|Motor"));
   EXPECT_EQ(Keys(ReadRegistry(config)), (std::vector<std::string>{"B|Pump", "C|Motor"}));
@@ -91,7 +85,7 @@ TEST(ProjectRegistry, MovingAKeyReplacesTheNameOnTheTargetPage) {
 TEST(ProjectRegistry, ImportChecksExtensionsNameAndPage) {
   testing::TempFolder folder;
   folder.Write("Zarvo32.ini", "[Projects_VOZeza]\nA|Taken=/x/Taken.ppro\n");
-  const TIniEditor config = IniAt(folder.File("Zarvo32.ini"));
+  const TIniEditor config = testing::IniEditorOn(folder.File("Zarvo32.ini"));
   folder.Write("Good.PPRO", "[MainParams]\nMainFile=src\\good.Pas\n");
   folder.Write("Taken.ppro", "[MainParams]\nMainFile=taken.pas\n");
   folder.Write("Unit.ppro", "[MainParams]\nMainFile=unit.inc\n");
@@ -150,7 +144,7 @@ TEST(ProjectRegistry, SamplePathsFollowTheSamplesFolder) {
   testing::TempFolder home;
   home.Write("Samples.ini",
              "[Projects]\nVOZeza|Blinky={$i}\\samples\\mega88\\Blinky\\Blinky.ppro\nVOZeza|Abs=/opt/demo/Abs.ppro\n");
-  const TIniEditor samples = IniAt(SampleFilePath(home.Path()));
+  const TIniEditor samples = testing::IniEditorOn(SampleFilePath(home.Path()));
   EXPECT_EQ(SampleNames(samples), (TStringList{"Blinky", "Abs"}));
   EXPECT_TRUE(IsListedSample(samples, "Blinky"));
   EXPECT_FALSE(IsListedSample(samples, "Other"));
@@ -255,7 +249,7 @@ TEST(ProjectRegistry, AThousandProjectsConvertAndListInOneGo) {
     text +=
         std::string(1, "ABCDEFGHIJ"[i % 10]) + "|Project " + std::to_string(i) + "=/p/" + std::to_string(i) + ".ppro\n";
   folder.Write("Zarvo32.ini", text);
-  TIniEditor config = IniAt(folder.File("Zarvo32.ini"));
+  TIniEditor config = testing::IniEditorOn(folder.File("Zarvo32.ini"));
   const auto start = std::chrono::steady_clock::now();
   ConvertLegacyProjects(config);
   const auto projects = ReadRegistry(config);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "support/FolderChecks.h"
+#include "support/IniFiles.h"
 #include "support/Privileges.h"
 #include "support/TempFolder.h"
 
@@ -18,14 +19,6 @@ namespace {
 using namespace std::string_literals;
 using testing::NamesIn;
 using testing::TempFolder;
-
-// An editor on a file given by its full path.
-TIniEditor EditorOn(const std::string& path) {
-  TIniEditor ini;
-  ini.SetFileLocation(TFileLocation::PathInFileName);
-  ini.SetFileName(path);
-  return ini;
-}
 
 // Sets an environment variable for the life of the object, then restores the old value.
 class TScopedEnv {
@@ -45,7 +38,7 @@ class IniEditorTest : public ::testing::Test {
  protected:
   TempFolder folder;
   const std::string path = folder.File("test.ini");
-  TIniEditor ini = EditorOn(path);
+  TIniEditor ini = testing::IniEditorOn(path);
 };
 
 TEST(IniPathTest, ResolvesNamesAgainstTheBaseFolder) {
@@ -232,7 +225,7 @@ TEST_F(IniEditorTest, EraseAndInitRemoveSectionsAndEntries) {
 }
 
 TEST_F(IniEditorTest, EmptyNamesTouchNoFile) {
-  TIniEditor unnamed = EditorOn("");
+  TIniEditor unnamed = testing::IniEditorOn("");
   unnamed.WriteStr("S", "k", "v");
   unnamed.WriteInt("S", "k", 1);
   EXPECT_EQ(unnamed.ReadStr("S", "k", "def"), "def");
@@ -317,7 +310,7 @@ TEST_F(IniEditorTest, ReadOnlyFileAndFolderLoseWritesSilently) {
   chmod(path.c_str(), 0644);
   chmod(folder.Path().c_str(), 0555);
   ini.WriteStr("S", "k", "new");
-  EditorOn(folder.File("other.ini")).WriteStr("S", "k", "new");
+  testing::IniEditorOn(folder.File("other.ini")).WriteStr("S", "k", "new");
   EXPECT_EQ(folder.Read("test.ini"), "[S]\nk=old\n");
   EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"test.ini"});
 
@@ -329,7 +322,7 @@ TEST_F(IniEditorTest, ReadOnlyFileAndFolderLoseWritesSilently) {
 }
 
 TEST_F(IniEditorTest, EveryReadSeesTheFileAsItIsNow) {
-  TIniEditor second = EditorOn(path);
+  TIniEditor second = testing::IniEditorOn(path);
   ini.WriteStr("S", "k", "from first");
   EXPECT_EQ(second.ReadStr("S", "k", ""), "from first");
   second.WriteStr("s", "K", "from second");
@@ -411,7 +404,7 @@ TEST_F(IniEditorTest, OneReadingOfTheFileAnswersAsTheKeyedReaders) {
 
 TEST_F(IniEditorTest, SnapshotWithoutAFileGivesEveryDefault) {
   TIniEditor unnamed;
-  TIniEditor missing = EditorOn(folder.File("none.ini"));
+  TIniEditor missing = testing::IniEditorOn(folder.File("none.ini"));
   for (const TIniEditor* editor : {&unnamed, &missing}) {
     const TIniSnapshot snapshot = editor->Snapshot();
     EXPECT_EQ(snapshot.ReadStr("S", "k", "d"), "d");
