@@ -75,8 +75,12 @@ std::string UserConfigFolder() {
 }
 
 std::string UserDataFolder() {
-  return WithTrailingSeparator(EnvOr("XDG_DATA_HOME", EnvOr("HOME", ".") + "/.local/share")) + "Zarvo32" +
-         kPathSeparator;
+#ifdef _WIN32
+  const std::string base = EnvOr("APPDATA", ".");
+#else
+  const std::string base = EnvOr("XDG_DATA_HOME", EnvOr("HOME", ".") + "/.local/share");
+#endif
+  return WithTrailingSeparator(base) + "Zarvo32" + kPathSeparator;
 }
 
 bool IsWritableFolder(const std::string& folder) {

@@ -39,8 +39,8 @@ std::string ProgramFolder();
 // The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), trailing separator.
 std::string UserConfigFolder();
 
-// The user's data folder for this program ($XDG_DATA_HOME, else ~/.local/share, then
-// "Zarvo32"), trailing separator. It may not exist yet.
+// The user's data folder for this program ($XDG_DATA_HOME, else ~/.local/share; %APPDATA%
+// on Windows; then "Zarvo32"), trailing separator. It may not exist yet.
 std::string UserDataFolder();
 
 // True when a file can be created in the folder (tried, not guessed from permission bits).
