@@ -93,7 +93,7 @@ TCodeFormatterFormatter::TIndex TCodeFormatterFormatter::ProgramEnd() const {
 }
 
 void TCodeFormatterFormatter::FinishProgram(TIndex dot) {
-  ClearLine();
+  if (!FLineHasText) ClearLine();  // a line with text keeps the columns it was laid out at
   // The words up to the "." go on one line, but a comment keeps the line break that ends
   // it, and the empty lines behind, so no "." moves into a "//" comment and no comment
   // loses a line.

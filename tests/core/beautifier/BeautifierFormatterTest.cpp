@@ -182,6 +182,7 @@ TEST(BeautifierFormatterTest, FormattingTheOutputAgainChangesNothing) {
       {"a ^ and a one-letter name before a ^, not a control character", "program P;\nbegin\n  x:= p^ e ^;\nend."},
       {"a label colon before a ) that the layout moves to the next line", "program P;\nbegin\ncase:)\nend."},
       {"a ^ and a name behind a control character #", "program # ^o;\nbegin\nend."},
+      {"the program's end on a line of aligned declarations", "program P;\nvar\n    c:end."},
       {"a case label the layout breaks after then",
        "program P;\nbegin\n  case c of\n    1: if a then b: x;\n  endcase;\nend."},
   };
