@@ -10,7 +10,6 @@ namespace zarvo::bench {
 struct TChildRun {
   int exitCode = -1;  // -1: did not start or did not exit normally
   double cpuSeconds = 0;
-  double wallSeconds = 0;
   double peakMiB = 0;
 };
 
