@@ -53,6 +53,11 @@ class TListLines {
     line = FLines[FRow++];
     return true;
   }
+  bool Peek(std::string_view& line) const {
+    if (FRow == FLines.size()) return false;
+    line = FLines[FRow];
+    return true;
+  }
 
  private:
   const std::vector<TLine>& FLines;
@@ -64,9 +69,13 @@ class TOneLine {
  public:
   explicit TOneLine(std::string_view line) : FLine(line) {}
   bool Next(std::string_view& line) {
+    if (!Peek(line)) return false;
+    FDone = true;
+    return true;
+  }
+  bool Peek(std::string_view& line) const {
     if (FDone) return false;
     line = FLine;
-    FDone = true;
     return true;
   }
 
@@ -82,6 +91,11 @@ class TFormattedLines {
   bool Next(std::string_view& line) {
     if (FRow == FText.LineCount()) return false;
     line = FText.Line(FRow++);
+    return true;
+  }
+  bool Peek(std::string_view& line) const {
+    if (FRow == FText.LineCount()) return false;
+    line = FText.Line(FRow);
     return true;
   }
 
@@ -105,6 +119,19 @@ class TTokenCursor {
     }
     FPos = Token(FPos, kind, text);
     return true;
+  }
+
+  // The next line without its blanks at either end, when the cursor has read its own line
+  // to the end.
+  bool PeekLine(std::string_view& line) const {
+    if (SkipBlanks(FLine, FPos) < FLine.size() || !FLines.Peek(line)) return false;
+    line = TrimEnd(line);
+    line.remove_prefix(SkipBlanks(line, 0));
+    return true;
+  }
+  void SkipLine() {
+    NextLine();
+    FPos = FLine.size();
   }
 
  private:
@@ -224,10 +251,29 @@ TTokenCursor<TLines> CursorOver(TLines lines) {
   return TTokenCursor<TLines>(std::move(lines));
 }
 
+// Whether a line can open a comment that goes on in the next one.
+bool MayOpenComment(std::string_view line) {
+  return line.find('{') != std::string_view::npos || line.find("(*") != std::string_view::npos;
+}
+
+// Whether both cursors stand before the same line, with no comment it could leave open: it
+// then holds the same tokens on both sides and can be passed over whole. (The tokens read
+// so far are the same, so the "(." still open are too.) A formatted text keeps most lines
+// as they were but for their indentation.
+template <class TA, class TB>
+bool SameLineAhead(const TTokenCursor<TA>& a, const TTokenCursor<TB>& b) {
+  std::string_view lineA, lineB;
+  return a.PeekLine(lineA) && b.PeekLine(lineB) && lineA == lineB && !MayOpenComment(lineA);
+}
+
 // Whether both cursors read the same tokens to their ends.
 template <class TA, class TB>
 bool SameTokens(TTokenCursor<TA> a, TTokenCursor<TB> b, TCaseChanges changes) {
   for (;;) {
+    while (SameLineAhead(a, b)) {
+      a.SkipLine();
+      b.SkipLine();
+    }
     TSourceTokenKind kindA{}, kindB{};
     std::string_view textA, textB;
     const bool moreA = a.Next(kindA, textA), moreB = b.Next(kindB, textB);

@@ -2,24 +2,18 @@
 
 namespace zarvo {
 
-TPascalTokenList::TIndex TPascalTokenList::NewNode() {
+// Room for one more token, or the error when the list is full.
+void TPascalTokenList::NewBlock() {
   if (FCount >= FMaxTokens) throw TFormatError(std::string(kTooLargeMessage));
-  if (FUsed == FBlocks.size() * kBlockSize) {
-    // A freed block serves again: a long text then runs in the same few blocks.
-    if (FSpare.empty()) {
-      FBlocks.push_back(std::make_unique<TNode[]>(kBlockSize));
-    } else {
-      FBlocks.push_back(std::move(FSpare.back()));
-      FSpare.pop_back();
-    }
-    FPasses.emplace_back();
+  if (FUsed < FBlocks.size() * kBlockSize) return;
+  // A freed block serves again: a long text then runs in the same few blocks.
+  if (FSpare.empty()) {
+    FBlocks.push_back(std::make_unique<TNode[]>(kBlockSize));
+  } else {
+    FBlocks.push_back(std::move(FSpare.back()));
+    FSpare.pop_back();
   }
-  const auto at = static_cast<TIndex>(FUsed++);
-  TNode& node = Node(at);
-  node.next = node.prev = kNone;
-  node.passed = false;
-  ++FCount;
-  return at;
+  FPasses.emplace_back();
 }
 
 // The source adds to the list through its own reference: a list that is read as it is
@@ -41,27 +35,10 @@ TPascalTokenList::TIndex TPascalTokenList::NewToken(TPascalToken token) {
   return at;
 }
 
-TPascalToken& TPascalTokenList::AddNew() {
-  const TIndex at = NewNode();
-  TPascalToken& token = Node(at).token;
-  token.Clear();
-  Link(at);
-  return token;
-}
-
 TPascalTokenList::TIndex TPascalTokenList::Add(TPascalToken token) {
   const TIndex at = NewToken(std::move(token));
   Link(at);
   return at;
-}
-
-void TPascalTokenList::Link(TIndex at) {
-  Node(at).prev = FLast;
-  if (FLast == kNone)
-    FFirst = at;
-  else
-    Node(FLast).next = at;
-  FLast = at;
 }
 
 TPascalTokenList::TIndex TPascalTokenList::InsertBefore(TIndex before, TPascalToken token) {
@@ -89,20 +66,6 @@ void TPascalTokenList::Remove(TIndex at) {
   else
     Node(following).prev = previous;
   --FCount;
-}
-
-void TPascalTokenList::CountPass(TIndex at) {
-  TNode& node = Node(at);
-  if (node.passed) return;
-  node.passed = true;
-  TBlockPasses& block = FPasses[static_cast<std::size_t>(at) / kBlockSize];
-  ++block.passed;
-  block.last = ++FPassCount;
-}
-
-std::uint64_t TPascalTokenList::Pass(TIndex at) {
-  CountPass(at);
-  return FPassCount;
 }
 
 void TPascalTokenList::Release(std::uint64_t keep) {

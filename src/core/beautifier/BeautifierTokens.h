@@ -110,7 +110,13 @@ class TPascalTokenList {
   // All three throw TFormatError(kTooLargeMessage) when the list is full.
   TIndex Add(TPascalToken token);
   // A new token at the end, as TPascalToken{} has it, to be filled in place.
-  TPascalToken& AddNew();
+  TPascalToken& AddNew() {
+    const TIndex at = NewNode();
+    TPascalToken& token = Node(at).token;
+    token.Clear();
+    Link(at);
+    return token;
+  }
   TIndex InsertBefore(TIndex at, TPascalToken token);
   void Remove(TIndex at);
 
@@ -134,7 +140,10 @@ class TPascalTokenList {
   TIndex NextNonComment(TIndex at) const;
 
   // A walk in text order passes each token once; the number returned grows with each.
-  std::uint64_t Pass(TIndex at);
+  std::uint64_t Pass(TIndex at) {
+    CountPass(at);
+    return FPassCount;
+  }
   // Frees the blocks whose tokens were all passed before the pass numbered `keep`: the
   // walk will look back no further than that token.
   void Release(std::uint64_t keep);
@@ -149,14 +158,37 @@ class TPascalTokenList {
     std::uint32_t passed = 0;
     std::uint64_t last = 0;  // the number of the block's latest pass
   };
-  static constexpr std::size_t kBlockSize = 4096;
+  static constexpr std::size_t kBlockSize = 256;
 
-  TIndex NewNode();
+  TIndex NewNode() {
+    if (FCount >= FMaxTokens || FUsed == FBlocks.size() * kBlockSize) NewBlock();
+    const auto at = static_cast<TIndex>(FUsed++);
+    TNode& node = Node(at);
+    node.next = node.prev = kNone;
+    node.passed = false;
+    ++FCount;
+    return at;
+  }
+  void NewBlock();
   TIndex NewToken(TPascalToken token);
-  void Link(TIndex at);
+  void Link(TIndex at) {
+    Node(at).prev = FLast;
+    if (FLast == kNone)
+      FFirst = at;
+    else
+      Node(FLast).next = at;
+    FLast = at;
+  }
   void ReadMore() const;
   TIndex NextAfterLast(TIndex at) const;
-  void CountPass(TIndex at);
+  void CountPass(TIndex at) {
+    TNode& node = Node(at);
+    if (node.passed) return;
+    node.passed = true;
+    TBlockPasses& block = FPasses[static_cast<std::size_t>(at) / kBlockSize];
+    ++block.passed;
+    block.last = ++FPassCount;
+  }
   TNode& Node(TIndex at) { return FBlocks[at / kBlockSize][at % kBlockSize]; }
   const TNode& Node(TIndex at) const { return FBlocks[at / kBlockSize][at % kBlockSize]; }
 

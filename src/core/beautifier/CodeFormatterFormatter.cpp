@@ -11,7 +11,7 @@ namespace zarvo {
 
 namespace {
 constexpr int kWrapColumn = 120;              // deeper indentation starts again at column 2
-constexpr std::uint64_t kReleaseEvery = 256;  // tokens passed between two looks for blocks to free
+constexpr std::uint64_t kReleaseEvery = 128;  // tokens passed between two looks for blocks to free
 
 // A directive's name in upper case: from its second character up to the first blank or,
 // without one, up to its last character.

@@ -1,9 +1,10 @@
 #include "core/beautifier/CodeFormatterParser.h"
 
 #include "core/beautifier/BeautifierTokens.h"
+#include "core/beautifier/WordSpellings.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <optional>
 
 namespace zarvo {
 
@@ -80,21 +81,6 @@ TReservedType DirectiveType(std::string_view text) {
   return rtNothing;
 }
 
-// ASCII letters compare without regard to case, everything else as it is.
-struct TNoCaseHash {
-  std::size_t operator()(std::string_view text) const {
-    std::size_t hash = 14695981039346656037u;
-    for (char c : text) hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211u;
-    return hash;
-  }
-};
-struct TNoCaseEqual {
-  bool operator()(std::string_view a, std::string_view b) const {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-  }
-};
-
 class TParser {
  public:
   TParser(const TCodeFormatterEngineSettings& settings, TPascalTokenList& tokens)
@@ -120,7 +106,7 @@ class TParser {
   bool IsAsmEnd(std::size_t at) const;
   bool FollowsEnd() const;
   int ColumnAt(std::size_t pos);
-  void ApplyIdentifierCase(TPascalToken& token);
+  std::optional<TWordSpellings::TEntry> ApplyIdentifierCase(TPascalToken& token);
 
   const TCodeFormatterEngineSettings& FSettings;
   TPascalTokenList& FTokens;
@@ -131,10 +117,8 @@ class TParser {
   TOpen FOpen = TOpen::None;
   bool FInAsm = false;
   bool FEndOfProgram = false;
-  int FDotBrackets = 0;  // "(." still open, so that ".)" closes one
-  // The first spelling of every word, found again in any letter case: a view into the line
-  // where it stood.
-  std::unordered_set<std::string_view, TNoCaseHash, TNoCaseEqual> FFirstSpelling;
+  int FDotBrackets = 0;       // "(." still open, so that ".)" closes one
+  TWordSpellings FSpellings;  // first spellings, for identifiers cased as first written
 };
 
 int TParser::ColumnAt(std::size_t pos) {
@@ -144,16 +128,19 @@ int TParser::ColumnAt(std::size_t pos) {
   return FColumn;
 }
 
-void TParser::ApplyIdentifierCase(TPascalToken& token) {
+// The token's entry among the first spellings, when its case comes from there.
+std::optional<TWordSpellings::TEntry> TParser::ApplyIdentifierCase(TPascalToken& token) {
   const std::string_view text = token.expression;
   if (FSettings.IdentifiersCase != rfFirstOccurrence) {
     std::string cased(text);
     ApplyCase(cased, FSettings.IdentifiersCase);
     if (cased != text) token.SetText(std::move(cased));
-    return;
+    return std::nullopt;
   }
-  if (std::none_of(text.begin(), text.end(), IsLetter)) return;
-  token.expression = *FFirstSpelling.insert(text).first;
+  if (std::none_of(text.begin(), text.end(), IsLetter)) return std::nullopt;
+  const TWordSpellings::TEntry entry = FSpellings.Find(text);
+  token.expression = entry.first;
+  return entry;
 }
 
 void TParser::Add(TWordType type, std::size_t from, std::size_t to, bool casedHere) {
@@ -161,7 +148,8 @@ void TParser::Add(TWordType type, std::size_t from, std::size_t to, bool casedHe
   token.wordType = type;
   token.expression = FLine.substr(from, to - from);
   token.posX = ColumnAt(from);
-  if (casedHere && type != wtString && type != wtErrorString && type != wtAsm) ApplyIdentifierCase(token);
+  std::optional<TWordSpellings::TEntry> spelling;
+  if (casedHere && type != wtString && type != wtErrorString && type != wtAsm) spelling = ApplyIdentifierCase(token);
   if (IsCommentType(type))
     token.reservedType = rtComment;
   else if (type == wtCompDirective)
@@ -169,7 +157,7 @@ void TParser::Add(TWordType type, std::size_t from, std::size_t to, bool casedHe
   else if (type == wtOperator)
     token.reservedType = OperatorType(token.expression);
   else if (type == wtWord)
-    token.reservedType = ReservedTypeOf(token.expression);
+    token.reservedType = spelling ? spelling->reserved : ReservedTypeOf(token.expression);
 }
 
 void TParser::ReadLine(std::string_view line) {

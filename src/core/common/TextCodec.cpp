@@ -143,6 +143,22 @@ TLineEnding DetectLineEnding(std::string_view text) {
 bool HasHighBytes(std::string_view bytes) {
   return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
+
+// How the bytes are encoded; nothing when they are not text.
+std::optional<TTextEncoding> DetectEncoding(std::string_view bytes) {
+  if (StartsWith(bytes, kUtf16LEBom)) return TTextEncoding::Utf16LE;
+  if (StartsWith(bytes, kUtf16BEBom)) return TTextEncoding::Utf16BE;
+  if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) return std::nullopt;
+  if (StartsWith(bytes, kUtf8Bom)) return TTextEncoding::Utf8Bom;
+  if (IsUtf8(bytes)) return TTextEncoding::Utf8;
+  return TTextEncoding::Cp1252;
+}
+
+// The text of bytes that are not UTF-8.
+std::string Decoded(std::string_view bytes, TTextEncoding encoding) {
+  if (encoding == TTextEncoding::Cp1252) return DecodeCp1252(bytes);
+  return DecodeUtf16(bytes.substr(2), encoding == TTextEncoding::Utf16BE);
+}
 }  // namespace
 
 TTextFormat NewFileFormat() {
@@ -156,26 +172,30 @@ TTextFormat NewFileFormat() {
 std::string_view LineBreak(TLineEnding ending) { return ending == TLineEnding::CrLf ? "\r\n" : "\n"; }
 
 std::optional<TDecodedText> DecodeText(std::string bytes) {
+  const std::optional<TTextEncoding> encoding = DetectEncoding(bytes);
+  if (!encoding) return std::nullopt;
   TDecodedText decoded;
-  if (StartsWith(bytes, kUtf16LEBom) || StartsWith(bytes, kUtf16BEBom)) {
-    const bool bigEndian = StartsWith(bytes, kUtf16BEBom);
-    decoded.text = DecodeUtf16(std::string_view(bytes).substr(2), bigEndian);
-    decoded.format.encoding = bigEndian ? TTextEncoding::Utf16BE : TTextEncoding::Utf16LE;
-  } else if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
-    return std::nullopt;
-  } else if (StartsWith(bytes, kUtf8Bom)) {
+  if (*encoding == TTextEncoding::Utf8 || *encoding == TTextEncoding::Utf8Bom) {
     decoded.text = std::move(bytes);
-    decoded.text.erase(0, kUtf8Bom.size());
-    decoded.format.encoding = TTextEncoding::Utf8Bom;
-  } else if (IsUtf8(bytes)) {
-    decoded.text = std::move(bytes);
-    decoded.format.encoding = TTextEncoding::Utf8;
+    if (*encoding == TTextEncoding::Utf8Bom) decoded.text.erase(0, kUtf8Bom.size());
   } else {
-    decoded.text = DecodeCp1252(bytes);
-    decoded.format.encoding = TTextEncoding::Cp1252;
+    decoded.text = Decoded(bytes, *encoding);
   }
-  decoded.format.lineEnding = DetectLineEnding(decoded.text);
+  decoded.format = {*encoding, DetectLineEnding(decoded.text)};
   return decoded;
+}
+
+std::optional<TTextView> ViewText(std::string_view bytes, std::string& store) {
+  const std::optional<TTextEncoding> encoding = DetectEncoding(bytes);
+  if (!encoding) return std::nullopt;
+  std::string_view text = bytes;
+  if (*encoding == TTextEncoding::Utf8Bom) {
+    text.remove_prefix(kUtf8Bom.size());
+  } else if (*encoding != TTextEncoding::Utf8) {
+    store = Decoded(bytes, *encoding);
+    text = store;
+  }
+  return TTextView{text, {*encoding, DetectLineEnding(text)}};
 }
 
 std::string EncodeText(std::string_view text, TTextEncoding encoding) {

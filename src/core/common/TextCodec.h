@@ -39,6 +39,14 @@ std::string_view LineBreak(TLineEnding ending);
 // bytes are not text: NUL bytes outside a UTF-16 file with byte order mark.
 std::optional<TDecodedText> DecodeText(std::string bytes);
 
+// The same reading for bytes the caller keeps: the text is a view of the bytes when they
+// are UTF-8 already, else of `store`, which then holds the decoded text.
+struct TTextView {
+  std::string_view text;
+  TTextFormat format;
+};
+std::optional<TTextView> ViewText(std::string_view bytes, std::string& store);
+
 // UTF-8 text as a file's bytes. When Windows-1252 cannot hold the text, or its bytes would
 // read back as UTF-8, the text is written as UTF-8 instead, so nothing is lost.
 std::string EncodeText(std::string_view text, TTextEncoding encoding);

@@ -109,9 +109,10 @@ class TFormatter {
   }
 
   // The formatted file bytes; nothing after the reason went to standard error.
-  std::optional<std::string> Format(const std::string& name, std::string bytes) {
+  std::optional<std::string> Format(const std::string& name, const std::string& bytes) {
     FName = name;
-    std::optional<TDecodedText> decoded = DecodeText(bytes);
+    std::string decodedStore;
+    const std::optional<TTextView> decoded = ViewText(bytes, decodedStore);
     if (!decoded) {
       Complain(name, "not a text file");
       return std::nullopt;
@@ -123,6 +124,7 @@ class TFormatter {
     if (!formatted) return std::nullopt;
     const char last = decoded->text.back();
     if (last == '\n' || last == '\r') formatted->text += lineBreak;
+    if (decoded->format.encoding == TTextEncoding::Utf8) return std::move(formatted->text);
     return EncodeText(formatted->text, decoded->format.encoding);
   }
 

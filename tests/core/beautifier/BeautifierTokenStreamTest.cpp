@@ -98,6 +98,12 @@ TEST(BeautifierTokenStreamTest, TextsCompareByTheirTokens) {
       {"split word", {"ab"}, {"a b"}, {}, false},
       {"a token more", {"a"}, {"a;"}, {}, false},
       {"code moved into a comment", {"// c", "x"}, {"// c x"}, {}, false},
+      // Lines the same on both sides but for their indentation are passed over whole.
+      {"the same lines re-indented", {"  a;", "b;"}, {"a;", "    b;"}, {}, true},
+      {"a change after the same lines", {"a;", "b;", "s := 'A'"}, {"a;", "  b;", "s := 'a'"}, {}, false},
+      {"the same lines after a split one", {"a b", "c;", "d"}, {"a", "b", "c;", "d"}, {}, true},
+      {"a same line opening a brace comment", {"x; { a", "b   c }"}, {"x; { a", "b c }"}, {true, true}, false},
+      {"a same line opening a star comment", {"x; (* a", "b   c *)"}, {"x; (* a", "b c *)"}, {true, true}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,7 +15,8 @@ struct TDecodeCase {
   TLineEnding lineEnding;
 };
 
-// Every case is also written back: the bytes must come out exactly as they went in.
+// Every case is also written back: the bytes must come out exactly as they went in, and
+// read as a view of the bytes kept by the caller gives the same.
 TEST(TextCodecTest, DecodesEachEncodingAndWritesItBackByteForByte) {
   const TDecodeCase cases[] = {
       {"plain ASCII", "[A]\nk=v\n", "[A]\nk=v\n", TTextEncoding::Utf8, TLineEnding::Lf},
@@ -37,6 +38,12 @@ TEST(TextCodecTest, DecodesEachEncodingAndWritesItBackByteForByte) {
     EXPECT_EQ(decoded->format.encoding, c.encoding);
     EXPECT_EQ(decoded->format.lineEnding, c.lineEnding);
     EXPECT_EQ(EncodeText(decoded->text, decoded->format.encoding), c.bytes);
+    std::string store;
+    const auto view = ViewText(c.bytes, store);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->text, c.text);
+    EXPECT_EQ(view->format.encoding, c.encoding);
+    EXPECT_EQ(view->format.lineEnding, c.lineEnding);
   }
 }
 
@@ -75,6 +82,8 @@ TEST(TextCodecTest, NulBytesMeanBinaryUnlessUtf16WithBom) {
   EXPECT_FALSE(DecodeText("\xEF\xBB\xBFk\0"s));
   EXPECT_FALSE(DecodeText("k\0=\0v\0"s));  // UTF-16 without BOM is not told from binary
   EXPECT_TRUE(DecodeText("\xFF\xFEk\0"s));
+  std::string store;
+  EXPECT_FALSE(ViewText("k=v\0\x01\x02"s, store));
 }
 
 TEST(TextCodecTest, BrokenUtf16ReadsWhatItCan) {
