@@ -189,8 +189,14 @@ class TPascalTokenList {
     ++block.passed;
     block.last = ++FPassCount;
   }
-  TNode& Node(TIndex at) { return FBlocks[at / kBlockSize][at % kBlockSize]; }
-  const TNode& Node(TIndex at) const { return FBlocks[at / kBlockSize][at % kBlockSize]; }
+  TNode& Node(TIndex at) {
+    const auto i = static_cast<std::size_t>(at);
+    return FBlocks[i / kBlockSize][i % kBlockSize];
+  }
+  const TNode& Node(TIndex at) const {
+    const auto i = static_cast<std::size_t>(at);
+    return FBlocks[i / kBlockSize][i % kBlockSize];
+  }
 
   std::vector<std::unique_ptr<TNode[]>> FBlocks;
   std::vector<TBlockPasses> FPasses;             // one per block

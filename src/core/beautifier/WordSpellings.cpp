@@ -1,13 +1,30 @@
 #include "core/beautifier/WordSpellings.h"
 
+#include <cstring>
+
 namespace zarvo {
 
 namespace {
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; }
 
+// Eight bytes at a time, with bit 5 set in each: texts that differ only in the case of
+// their ASCII letters hash alike.
 std::uint64_t NoCaseHash(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037u;
-  for (char c : text) hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211u;
+  constexpr std::uint64_t kCaseBits = 0x2020202020202020u, kMix = 0xff51afd7ed558ccdu;
+  std::uint64_t hash = text.size() * 0x9e3779b97f4a7c15u;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    hash = (hash ^ (word | kCaseBits)) * kMix;
+    hash ^= hash >> 32;
+  }
+  if (at < text.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, text.size() - at);
+    hash = (hash ^ (word | (kCaseBits >> (8 * (8 - (text.size() - at)))))) * kMix;
+    hash ^= hash >> 32;
+  }
   return hash;
 }
 
