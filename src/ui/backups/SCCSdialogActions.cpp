@@ -73,7 +73,8 @@ void TSCCSdialog::StoreVersion(bool automatic) {
 
   TShowHistFile editor(this);
   editor.setWindowTitle(QStringLiteral("Edit a comment for this backup version"));
-  editor.Memo->setPlainText(Q(CommentHeader(S(ProjectName()), stamp)));
+  editor.Memo->setPlainText(Q(CommentHeader(S(ProjectName()), stamp)) + QLatin1Char('\n'));
+  editor.Memo->moveCursor(QTextCursor::End);
   editor.exec();
   if (!WriteVersionComment(stored.folder, S(editor.Memo->toPlainText())))
     MessageDlgC(CannotCreate(folder + QLatin1String(kVersionComment)), TMsgDlgType::Error, QMessageBox::Cancel);
