@@ -9,10 +9,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "core/settings/IniEditor.h"
 #include "support/MainWindow.h"
 #include "support/ModalDialogs.h"
+#include "support/Privileges.h"
 #include "ui/backups/Backups.h"
 #include "ui/backups/ProjNameDlg.h"
 #include "ui/backups/SCCSdialog.h"
@@ -196,6 +198,28 @@ class BackupsTest : public zarvo::testing::MainWindowFixture {
     QCOMPARE(form->EditorsPageCtrl()->count(), 2);
     QCOMPARE(form->CurEditor()->FileName(), home->File("blinky/lib.pas"));
     QCOMPARE(form->CurEditor()->text(), QStringLiteral("unit lib;\ninterface\nimplementation\nend.\n"));
+  }
+
+  // A project folder nobody may write: the restore names the files it could not put back,
+  // every file keeps its text, and the project is loaded again.
+  void aRestoreIntoAReadOnlyFolderLeavesTheProjectIntact() {
+    Store();
+    home->Write("blinky/lib.pas", "unit lib; { newer }\ninterface\nimplementation\nend.\n");
+    Dialog().HistList->setCurrentRow(0);
+    choosers->files << home->File("blinky");
+    {
+      const zarvo::testing::TUnprivileged user({home->File("blinky").toStdString()});
+      QVERIFY(user.Ok());
+      QVERIFY(QFile::setPermissions(home->File("blinky"), QFile::ReadOwner | QFile::ExeOwner));
+      Dialog().RestoreVersion();
+      QVERIFY(QFile::setPermissions(home->File("blinky"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QVERIFY(std::any_of(boxes->texts.begin(), boxes->texts.end(),
+                        [](const QString& text) { return text.startsWith("These files could not be copied:"); }));
+    QCOMPARE(home->Read("blinky/lib.pas"), QByteArray("unit lib; { newer }\ninterface\nimplementation\nend.\n"));
+    QVERIFY(form->Slot().IsOpen);
+    QCOMPARE(form->Slot().ProjName, QStringLiteral("blinky"));
+    QCOMPARE(QDir(home->File("blinky")).entryList(QDir::Files).size(), 5);  // no temporary file
   }
 
   void aDeletedVersionGoesToTheTrash() {
