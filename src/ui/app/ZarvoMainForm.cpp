@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <utility>
 
+#include "ui/backups/Backups.h"
 #include "ui/beautifier/FormatCommand.h"
 #include "ui/build/BuildCommands.h"
 #include "ui/build/ToolRunner.h"
@@ -98,6 +99,7 @@ void TZarvoMainForm::BuildFeatures() {
   FUtilities = new TUtilityCommands(work);
   FUserTools = new TUserToolsMenu(work, UserToolsMenu, ToolList);
   FMacros = new TKeyMacros(work);
+  FBackups = new TBackups(work, *FPages, *FMessages, *FProjects);
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);
@@ -110,6 +112,7 @@ void TZarvoMainForm::WireFeatures() {
     FBuild->EnableCommands();
     FSymbols->EnableCommands();
     FFormat->EnableCommands();
+    FBackups->EnableCommands();
   });
   connect(FPages, &TEditorPages::HelpRequested, FHelp, &THelpCommands::OpenHelpFile);
   connect(FPages, &TEditorPages::EditorCommand, FFormat, &TFormatCommand::EditorCommand);
@@ -120,6 +123,7 @@ void TZarvoMainForm::WireFeatures() {
   connect(FRunner, &TToolRunner::RunEnded, Panels[9], &QLabel::setText);
   connect(FPages, &TEditorPages::ProjectFileChosen, FOpen, &TOpenRequests::OpenProjectFile);
   connect(FProjects, &TProjectSlots::ProjectLoaded, FMacros, &TKeyMacros::LoadAll);
+  connect(FProjects, &TProjectSlots::ProjectClosing, FBackups, &TBackups::ProjectClosing);
   // A second start hands its files over to this copy and ends.
   AppComm->SetEnableInput(true);
   AppComm->OnBroadcastMsg = [this](const QByteArray& message, int, int& key) {

@@ -211,6 +211,7 @@ bool TProjectSlots::CloseProjFiles() {
   if (slot.ProjName.isEmpty()) return true;
   SaveProject();
   if (!FPages.SaveForClose(FWork.Config.Options.AutoVersion ? false : FWork.Config.Options.SaveConfirm)) return false;
+  emit ProjectClosing();
   FWork.Slots.closing = true;
   FPages.DropAllPages();
   slot.ResetIdentity();

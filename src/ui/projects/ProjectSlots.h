@@ -8,6 +8,7 @@
 
 #include "ui/workspace/IEditorPages.h"
 #include "ui/workspace/IMessages.h"
+#include "ui/workspace/IProjectSlots.h"
 #include "ui/workspace/ISymbols.h"
 #include "ui/workspace/Workspace.h"
 
@@ -19,19 +20,16 @@ namespace zarvo {
 
 class TProjectAdmin;
 
-class TProjectSlots : public QObject {
+class TProjectSlots : public QObject, public IProjectSlots {
   Q_OBJECT
 
  public:
   TProjectSlots(const TWorkspace& work, QTabWidget* projPageControl, QMenu* reopenMenu, IEditorPages& pages,
                 IMessages& messages, ISymbols& symbols);
 
-  // Loads a registered project (book page "A".."J") or a sample into the current slot,
-  // which must be empty.
-  void LoadProject(const QString& name, QChar page, bool sample);
+  void LoadProject(const QString& name, QChar page, bool sample) override;
   void SaveProject();
-  // False when a page with unsaved changes is kept open: the project stays.
-  bool CloseProjFiles();
+  bool CloseProjFiles() override;
   void CloseAllExceptActual();
   void ProjPageControlChange();
   // The current slot when it holds no project, else the first slot that holds none; -1
@@ -62,6 +60,8 @@ class TProjectSlots : public QObject {
  signals:
   // A project file was found and read into the current slot.
   void ProjectLoaded();
+  // The current slot's project is about to close, its pages saved; it is still loaded.
+  void ProjectClosing();
 
  private:
   enum class TAdminUse { Load, Samples, Create };
