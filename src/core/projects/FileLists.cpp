@@ -24,8 +24,8 @@ std::string ListEntryName(TListKind kind, const std::string& path) {
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-TFileLists ReadFileLists(const TIniEditor& project) {
-  TFileLists lists;
+TListedNames ReadFileLists(const TIniEditor& project) {
+  TListedNames lists;
   project.ReadSection(kUnitsSection, lists.units);
   project.ReadSection(kIncludesSection, lists.includes);
   project.ReadSection(kAnyFilesSection, lists.anyFiles);

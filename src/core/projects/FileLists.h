@@ -27,10 +27,10 @@ const char* ListSection(TListKind kind);
 std::string ListEntryName(TListKind kind, const std::string& path);
 
 // The entry names of the three lists, each in file order.
-struct TFileLists {
+struct TListedNames {
   std::vector<std::string> units, includes, anyFiles;
 };
-TFileLists ReadFileLists(const TIniEditor& project);
+TListedNames ReadFileLists(const TIniEditor& project);
 
 // Why a file cannot be listed under the name, or nothing: the name is empty, already an
 // entry of one of the lists, or would break the file it is stored in ("=", a leading ";"

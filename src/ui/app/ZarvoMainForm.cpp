@@ -17,6 +17,7 @@
 #include "ui/build/BuildCommands.h"
 #include "ui/build/ToolRunner.h"
 #include "ui/editor/KeyBindings.h"
+#include "ui/filelists/FileLists.h"
 #include "ui/help/HelpCommands.h"
 #include "ui/macros/KeyMacros.h"
 #include "ui/messages/Messages.h"
@@ -98,6 +99,7 @@ void TZarvoMainForm::BuildFeatures() {
   FUtilities = new TUtilityCommands(work);
   FUserTools = new TUserToolsMenu(work, UserToolsMenu, ToolList);
   FMacros = new TKeyMacros(work);
+  FFileLists = new TFileLists(work, *FPages, [this](const QString& projectFile) { FRunner->StartWizz(projectFile); });
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);
@@ -120,6 +122,7 @@ void TZarvoMainForm::WireFeatures() {
   connect(FRunner, &TToolRunner::RunEnded, Panels[9], &QLabel::setText);
   connect(FPages, &TEditorPages::ProjectFileChosen, FOpen, &TOpenRequests::OpenProjectFile);
   connect(FProjects, &TProjectSlots::ProjectLoaded, FMacros, &TKeyMacros::LoadAll);
+  connect(FProjects, &TProjectSlots::ProjectChosen, FFileLists, &TFileLists::MakeMainFile);
   // A second start hands its files over to this copy and ends.
   AppComm->SetEnableInput(true);
   AppComm->OnBroadcastMsg = [this](const QByteArray& message, int, int& key) {

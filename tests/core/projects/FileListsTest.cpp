@@ -44,7 +44,7 @@ TEST(FileLists, EntriesLandInTheirSectionsUniqueAcrossAllThree) {
     else
       EXPECT_NE(refusal.value_or("").find(c.refusal), std::string::npos) << refusal.value_or("listed");
   }
-  const TFileLists lists = ReadFileLists(p.project);
+  const TListedNames lists = ReadFileLists(p.project);
   EXPECT_EQ(lists.units, std::vector<std::string>{"a"});
   EXPECT_EQ(lists.includes, std::vector<std::string>{"defs"});
   EXPECT_EQ(lists.anyFiles, std::vector<std::string>{"a.txt"});
