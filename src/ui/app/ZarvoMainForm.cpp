@@ -123,6 +123,7 @@ void TZarvoMainForm::WireFeatures() {
   connect(FPages, &TEditorPages::ProjectFileChosen, FOpen, &TOpenRequests::OpenProjectFile);
   connect(FProjects, &TProjectSlots::ProjectLoaded, FMacros, &TKeyMacros::LoadAll);
   connect(FProjects, &TProjectSlots::ProjectChosen, FFileLists, &TFileLists::MakeMainFile);
+  connect(FProjects, &TProjectSlots::ProjectLoaded, this, [this] { FCommands->Enable(CommandId::AddUnitBtn, true); });
   // A second start hands its files over to this copy and ends.
   AppComm->SetEnableInput(true);
   AppComm->OnBroadcastMsg = [this](const QByteArray& message, int, int& key) {
