@@ -137,6 +137,9 @@ class FileListsTest : public zarvo::testing::MainWindowFixture {
       dialog->ListBox->setCurrentRow(RowOf(dialog, "defs"));
       QCOMPARE(dialog->FNameLabel->text(), QStringLiteral(" ../lib/defs.inc"));
       QVERIFY(dialog->FNameLabel->styleSheet().contains("red"));
+      dialog->DoubleClickRow(RowOf(dialog, "defs"));
+      dialog->DoubleClickRow(RowOf(dialog, "a.txt"));
+      dialog->DoubleClickRow(dialog->AnyFilePos);  // a header says nothing
       dialog->ListBox->setCurrentRow(RowOf(dialog, "a"));
       QCOMPARE(dialog->FNameLabel->text(), QStringLiteral(" a.inc"));
       QVERIFY(dialog->FNameLabel->styleSheet().contains("black"));
@@ -149,7 +152,8 @@ class FileListsTest : public zarvo::testing::MainWindowFixture {
       dialog->ListBox->setCurrentRow(0);
       QVERIFY(!dialog->OpenBtn->isEnabled());  // a header is no file
     });
-    QCOMPARE(boxes->texts, QStringList{"File a\ralready listed!"});
+    QCOMPARE(boxes->texts, (QStringList{"File a\ralready listed!", "File location\r" + home->File("lib/defs.inc"),
+                                        "File \r\na.txt\r\nis in project's path."}));
     QCOMPARE(Entry("Includes", "a"), QStringLiteral("-"));
     QCOMPARE(Entry("SCCS", "a"), QStringLiteral("-"));
     QCOMPARE(Entry("Includes", "defs"), QStringLiteral("../lib/defs.inc"));
