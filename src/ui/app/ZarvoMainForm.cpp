@@ -18,6 +18,7 @@
 #include "ui/build/BuildCommands.h"
 #include "ui/build/ToolRunner.h"
 #include "ui/editor/KeyBindings.h"
+#include "ui/filelists/FileLists.h"
 #include "ui/help/HelpCommands.h"
 #include "ui/macros/KeyMacros.h"
 #include "ui/messages/Messages.h"
@@ -100,6 +101,7 @@ void TZarvoMainForm::BuildFeatures() {
   FUserTools = new TUserToolsMenu(work, UserToolsMenu, ToolList);
   FMacros = new TKeyMacros(work);
   FBackups = new TBackups(work, *FPages, *FMessages, *FProjects);
+  FFileLists = new TFileLists(work, *FPages, [this](const QString& projectFile) { FRunner->StartWizz(projectFile); });
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);
@@ -124,6 +126,8 @@ void TZarvoMainForm::WireFeatures() {
   connect(FPages, &TEditorPages::ProjectFileChosen, FOpen, &TOpenRequests::OpenProjectFile);
   connect(FProjects, &TProjectSlots::ProjectLoaded, FMacros, &TKeyMacros::LoadAll);
   connect(FProjects, &TProjectSlots::ProjectClosing, FBackups, &TBackups::ProjectClosing);
+  connect(FProjects, &TProjectSlots::ProjectChosen, FFileLists, &TFileLists::MakeMainFile);
+  connect(FProjects, &TProjectSlots::ProjectLoaded, this, [this] { FCommands->Enable(CommandId::AddUnitBtn, true); });
   // A second start hands its files over to this copy and ends.
   AppComm->SetEnableInput(true);
   AppComm->OnBroadcastMsg = [this](const QByteArray& message, int, int& key) {

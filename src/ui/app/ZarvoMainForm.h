@@ -28,6 +28,7 @@ class TEditorPages;
 class TFormatCommand;
 class TKeyMacros;
 class TBackups;
+class TFileLists;
 class THelpCommands;
 class TOpenRequests;
 class TMessages;
@@ -70,6 +71,7 @@ class TZarvoMainForm : public QMainWindow {
   TUserToolsMenu& UserTools() { return *FUserTools; }
   TKeyMacros& Macros() { return *FMacros; }
   TBackups& Backups() { return *FBackups; }
+  TFileLists& FileLists() { return *FFileLists; }
   // Files of the command line, opened once the projects of the previous run are back.
   void OpenAtStart(const QStringList& files) { FStartFiles = files; }
   TSyntMemo* CurEditor();
@@ -144,6 +146,7 @@ class TZarvoMainForm : public QMainWindow {
   TUserToolsMenu* FUserTools = nullptr;
   TKeyMacros* FMacros = nullptr;
   TBackups* FBackups = nullptr;
+  TFileLists* FFileLists = nullptr;
   QStringList FStartFiles;
   bool FFormClosing = false;
 };

@@ -62,15 +62,15 @@ class TProjectSlots : public QObject, public IProjectSlots {
   void ProjectLoaded();
   // The current slot's project is about to close, its pages saved; it is still loaded.
   void ProjectClosing();
+  // The administration loaded the project the user chose or created: its main file may
+  // not exist yet.
+  void ProjectChosen();
 
  private:
   enum class TAdminUse { Load, Samples, Create };
   // The administration shown over the closed current slot; afterwards the chosen project
   // is loaded into it, or the one that was there comes back.
   void ShowProjectAdmin(TAdminUse use);
-  // A chosen project whose main file does not exist yet (a new one) gets an empty page for
-  // it, as its main editor.
-  void OpenMissingMainFile();
 
   TWorkspace FWork;
   QTabWidget* FProjPageControl;

@@ -3,7 +3,6 @@
 #include "ui/projects/ProjectSlots.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
@@ -72,12 +71,6 @@ void TProjectSlots::CreateProjectAdmin() {
   ProjectAdmin->ReloadAll({});
 }
 
-void TProjectSlots::OpenMissingMainFile() {
-  tProjRec& slot = FWork.Slots.Slot();
-  if (slot.ProjMainFile.isEmpty() || QFileInfo::exists(slot.ProjMainFile)) return;
-  if (FPages.OpenAFile(slot.ProjMainFile, true, slot.ReadOnly)) slot.MainEditor = FPages.CurEditor();
-}
-
 void TProjectSlots::ShowProjectAdmin(TAdminUse use) {
   TProjectAdmin& admin = *ProjectAdmin;
   const QString lastName = FWork.Slots.Slot().ProjName;
@@ -103,7 +96,7 @@ void TProjectSlots::ShowProjectAdmin(TAdminUse use) {
     if (!admin.curProjN.isEmpty()) {
       LoadProject(admin.curProjN, admin.CurPage(), admin.sample);
       lastPage = admin.CurPage();
-      OpenMissingMainFile();
+      emit ProjectChosen();
     }
   } else {
     admin.NoteBook->setCurrentIndex(mainPage);
