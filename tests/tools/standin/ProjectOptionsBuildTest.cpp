@@ -127,6 +127,22 @@ TEST(StandinConditionsOutput, OnlyTheChosenDeclarationsReachTheSymbolFile) {
   }
 }
 
+// The shipped blinker takes its timing from the project's symbols.
+TEST(StandinConditionsOutput, TheBlinkerSampleBlinksFasterWithItsSymbol) {
+  for (const auto& [symbols, halfPeriod] :
+       std::vector<std::pair<std::string, int>>{{"", 250}, {"0=FASTBLINK\r\n", 50}}) {
+    TStandinFolders f;
+    f.Sample("Blinky");
+    f.Write("Blinky.ppro", f.Read("Blinky.ppro") + "\r\n[Conditionals]\r\n" + symbols);
+    ASSERT_EQ(f.Run({f.File("Blinky.ppro"), "--make"}), kDone);
+    TSymbolLoad s(f.File("Blinky.pas"));
+    ASSERT_TRUE(s.found);
+    const pSymbDef half = s.Global("HalfPeriod");
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->vAdr, halfPeriod);
+  }
+}
+
 // A unit in a folder of its own is found through the project's unit folders, stored
 // relative to the project file or in full, with either separator.
 TEST(StandinUnitPaths, UnitsAreFoundInTheUnitFolders) {
