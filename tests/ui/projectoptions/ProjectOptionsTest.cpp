@@ -16,6 +16,7 @@
 #include "support/FolderCopy.h"
 #include "support/MainWindow.h"
 #include "support/ModalDialogs.h"
+#include "support/Privileges.h"
 #include "ui/messages/PickBox.h"
 #include "ui/projectoptions/CompOpt.h"
 #include "ui/projectoptions/OptionListBox.h"
@@ -106,6 +107,26 @@ class ProjectOptionsTest : public zarvo::testing::MainWindowFixture {
     });
     QCOMPARE(Entries(ProjectIni(), kConditionalsSection), QStringList{"0=FAST"});
     QCOMPARE(ProjectIni().ReadStr(kOutputPathsSection, "HexPath", ""), std::string("hex/"));
+  }
+
+  void aProjectFileThatCannotBeWrittenIsToldAndLeftAsItWas() {
+    StartWithProject(true);
+    const QString folder = home->File("cond");
+    const QByteArray before = home->Read("cond/Cond.ppro");
+    {
+      zarvo::testing::TUnprivileged user({S(home->Path())});
+      QVERIFY(user.Ok());
+      QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+      ProjectOptions([](TCompOpt* dialog) {
+        dialog->CondBox->SetField("FAST");
+        dialog->accept();
+      });
+      QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY2(boxes->texts[0].startsWith("Cannot write\r") && boxes->texts[0].endsWith("Cond.ppro"),
+             qPrintable(boxes->texts[0]));
+    QCOMPARE(home->Read("cond/Cond.ppro"), before);
   }
 
   void aSymbolSetInProjectOptionsChangesTheBuild() {
