@@ -44,6 +44,7 @@ struct TCompilation {
   TProjectModel model;
   TScopes scopes;
   const TDevice* device = nullptr;
+  std::vector<std::string> conditionals;  // the project's conditional symbols
   int systemFile = -1;
   // The byte size of every type, by type index: worked out once the model is complete.
   std::vector<int64_t> typeSizes;

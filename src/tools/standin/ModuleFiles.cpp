@@ -1,22 +1,29 @@
 #include "ModuleFiles.h"
 
+#include "Conditionals.h"
 #include "core/common/Text.h"
 
 namespace zarvo::standin {
 
+// The parts a condition leaves out name no units; faults of the conditions are told when
+// the module is parsed.
 std::vector<std::string> TModuleFiles::UsesNames(int file) const {
   std::vector<std::string> names;
   const TSourceFile& f = FComp.sources.File(file);
-  for (std::size_t i = 0; i < f.tokens.size(); ++i) {
-    if (f.tokens[i].kind != tkReservedWord || !EqualsNoCase(f.Text(f.tokens[i]), "uses")) continue;
-    for (++i; i < f.tokens.size(); ++i) {
-      const TSourceToken& t = f.tokens[i];
-      if (t.kind == tkIdentifier)
-        names.emplace_back(f.Text(t));
-      else if (t.kind == tkSymbol && f.Text(t) != ",")
-        break;
-      else if (t.kind == tkReservedWord)
-        break;
+  TConditionals conditions(FComp.conditionals);
+  bool inUses = false;
+  for (const TSourceToken& t : f.tokens) {
+    if (t.kind == tkDirective) {
+      if (const auto directive = SplitDirective(f.Text(t))) conditions.Follow(*directive, {}, nullptr);
+      continue;
+    }
+    if (!conditions.Active() || t.kind == tkSpace || t.kind == tkComment || t.kind == tkAsmComment) continue;
+    if (!inUses) {
+      inUses = t.kind == tkReservedWord && EqualsNoCase(f.Text(t), "uses");
+    } else if (t.kind == tkIdentifier) {
+      names.emplace_back(f.Text(t));
+    } else if (t.kind == tkReservedWord || (t.kind == tkSymbol && f.Text(t) != ",")) {
+      inUses = false;
     }
   }
   return names;

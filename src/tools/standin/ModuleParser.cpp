@@ -106,10 +106,7 @@ void TModuleParser::ParseModule(int file, bool isMain) {
   } else if (isUnit && ts.IsWord("end")) {
     module.mainEnd = ts.Pos();
     ts.Next();
-    if (ts.IsSym('.'))
-      ts.Next();
-    else
-      FScan.Expected(ts, "\".\" after the final \"end\"");
+    FScan.FinalDot(ts);
   } else if (ts.AtEnd()) {
     FComp.messages.Error(ts.EndPos(), "\"end.\" expected at the end of the file");
   } else {

@@ -78,6 +78,7 @@ std::optional<TProjectInput> ReadProject(const std::string& projectFile, const s
     project.units.emplace_back(name, ExpandStoredPath(path, project.folder, homePath));
   for (const auto& [name, path] : Entries(ini, "Includes"))
     project.includes.emplace_back(name, ExpandStoredPath(path, project.folder, homePath));
+  for (const auto& [index, symbol] : Entries(ini, "Conditionals")) project.conditionals.push_back(symbol);
   for (const char* section : {"Unit Paths", "System Paths"}) {
     for (const auto& [name, path] : Entries(ini, section)) {
       const std::string folder = ExpandStoredPath(path, project.folder, homePath);

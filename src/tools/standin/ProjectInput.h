@@ -1,6 +1,6 @@
 #pragma once
 // The project file as the toolchain reads it: the main source, the listed units and
-// include files, the unit search folders, the controller; and finding a source by name
+// include files, the conditional symbols, the unit search folders, the controller; and finding a source by name
 // the way Windows does, without regard to letter case.
 #include <optional>
 #include <string>
@@ -16,6 +16,7 @@ struct TProjectInput {
   std::string cpuName;                                        // "MainParams"/"CPUname"; empty when missing
   std::vector<std::pair<std::string, std::string>> units;     // entry name, full path
   std::vector<std::pair<std::string, std::string>> includes;  // entry name, full path
+  std::vector<std::string> conditionals;                      // "Conditionals", in file order
   std::vector<std::string> searchFolders;                     // "Unit Paths", then "System Paths"; trailing separator
 };
 

@@ -39,6 +39,14 @@ int TScanContext::NewDecl(TDecl d) {
   return static_cast<int>(C.model.decls.size()) - 1;
 }
 
+void TScanContext::FinalDot(TTokenStream& ts) {
+  if (ts.Kind() == tkIdentifier && EqualsNoCase(ts.Text(), Module().name)) ts.Next();
+  if (ts.IsSym('.'))
+    ts.Next();
+  else
+    Expected(ts, "\".\" after the final \"end\"");
+}
+
 void TScanContext::Expected(const TTokenStream& ts, const std::string& what) {
   C.messages.Error(ts.AtEnd() ? ts.EndPos() : ts.Pos(),
                    what + " expected but " + (ts.AtEnd() ? std::string("end of file") : Quoted(ts.Text())) + " found");

@@ -39,6 +39,9 @@ class TScanContext {
 
   void Expected(const TTokenStream& ts, const std::string& what);
   bool Expect(TTokenStream& ts, char sym);
+  // The "." behind the module's final "end"; the module's own name may stand between them
+  // ("end Foo.").
+  void FinalDot(TTokenStream& ts);
   // Passes over tokens up to and including the next ";" of this nesting level; stops in
   // front of a word that starts a declaration or a block.
   void SkipStatement(TTokenStream& ts);

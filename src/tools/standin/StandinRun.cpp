@@ -176,6 +176,7 @@ class TBuild {
       return;
     }
     AddSystemDeclarations(FComp, FLibrary, *FComp.device);
+    FComp.conditionals = FProject.conditionals;
     const TFileFinder finder = FinderFor(FProject);
     ScanProject(FComp, finder, *mainFile);
     if (FComp.model.program < 0) return;

@@ -122,12 +122,7 @@ bool TStatementParser::Statements(TTokenStream& ts, std::vector<TCodeLine>& code
     }
     ts.Next();
   }
-  if (programPart) {
-    if (ts.IsSym('.'))
-      ts.Next();
-    else
-      FScan.Expected(ts, "\".\" after the final \"end\"");
-  }
+  if (programPart) FScan.FinalDot(ts);
   return true;
 }
 

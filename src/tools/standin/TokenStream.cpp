@@ -9,20 +9,9 @@ namespace {
 
 // The file name of an include directive ("{$I name}", "{$INCLUDE name}", "(*$I name*)");
 // nothing for any other directive.
-std::optional<std::string> IncludeName(std::string_view directive) {
-  std::size_t open = directive.starts_with("{$") ? 2 : directive.starts_with("(*$") ? 3 : 0;
-  if (open == 0) return std::nullopt;
-  std::string_view body = directive.substr(open);
-  if (body.ends_with("}"))
-    body.remove_suffix(1);
-  else if (body.ends_with("*)"))
-    body.remove_suffix(2);
-  std::size_t word = 0;
-  while (word < body.size() && ((body[word] >= 'a' && body[word] <= 'z') || (body[word] >= 'A' && body[word] <= 'Z')))
-    ++word;
-  const std::string_view name = body.substr(0, word);
-  if (!EqualsNoCase(name, "i") && !EqualsNoCase(name, "include")) return std::nullopt;
-  std::string_view file = Trim(body.substr(word));
+std::optional<std::string> IncludeName(const TDirective& directive) {
+  if (!EqualsNoCase(directive.word, "i") && !EqualsNoCase(directive.word, "include")) return std::nullopt;
+  std::string_view file = directive.argument;
   if (file.empty() || file[0] == '+' || file[0] == '-') return std::nullopt;  // a switch, not a file
   if (file.size() >= 2 && (file.front() == '\'' || file.front() == '"') && file.back() == file.front())
     file = file.substr(1, file.size() - 2);
@@ -71,7 +60,10 @@ bool TTokenStream::NextIsSym(char c) const {
 void TTokenStream::Settle() {
   for (;;) {
     if (Frame().index >= Tokens().size()) {
-      if (FStack.size() == 1) return;
+      if (FStack.size() == 1) {
+        ReportUnclosed();
+        return;
+      }
       FStack.pop_back();
       continue;
     }
@@ -82,18 +74,33 @@ void TTokenStream::Settle() {
     }
     if (t.kind == tkDirective) {
       ++FStack.back().index;
-      Include(t);
+      Directive(t);
+      continue;
+    }
+    if (!FConditionals.Active()) {
+      ++FStack.back().index;
       continue;
     }
     return;
   }
 }
 
-void TTokenStream::Include(const TSourceToken& directive) {
+void TTokenStream::Directive(const TSourceToken& token) {
   const int from = Frame().file;
-  const TSourcePos at{from, static_cast<int>(directive.line) + 1, directive.start};
-  const auto name = IncludeName(FComp.sources.File(from).Text(directive));
-  if (!name) return;
+  const TSourcePos at{from, static_cast<int>(token.line) + 1, token.start};
+  const auto directive = SplitDirective(FComp.sources.File(from).Text(token));
+  if (!directive || FConditionals.Follow(*directive, at, &FComp.messages) || !FConditionals.Active()) return;
+  if (const auto name = IncludeName(*directive)) Include(*name, at);
+}
+
+void TTokenStream::ReportUnclosed() {
+  if (FUnclosedReported) return;
+  FUnclosedReported = true;
+  for (const TSourcePos& at : FConditionals.Unclosed()) FComp.messages.Error(at, "{$ENDIF} missing for this condition");
+}
+
+void TTokenStream::Include(const std::string& name, const TSourcePos& at) {
+  const int from = at.file;
   if (FStack.size() > static_cast<std::size_t>(kMaxIncludeDepth)) {
     FComp.messages.Error(at, "include files nested too deeply");
     return;
@@ -105,11 +112,11 @@ void TTokenStream::Include(const TSourceToken& directive) {
     return;
   }
   ++FIncludes;
-  const auto file = FFiles.FindInclude(*name, from, at);
+  const auto file = FFiles.FindInclude(name, from, at);
   if (!file) return;
   for (const TFrame& frame : FStack) {
     if (frame.file == *file) {
-      FComp.messages.Error(at, "include file " + Quoted(*name) + " includes itself");
+      FComp.messages.Error(at, "include file " + Quoted(name) + " includes itself");
       return;
     }
   }

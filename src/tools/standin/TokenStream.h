@@ -1,11 +1,13 @@
 #pragma once
 // The significant tokens of a module's file, with its include files spliced in where
-// their directives stand; blanks and comments are passed over.
+// their directives stand; blanks, comments and the parts a condition leaves out are
+// passed over.
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "Compilation.h"
+#include "Conditionals.h"
 #include "ModuleFiles.h"
 #include "core/common/Text.h"
 
@@ -19,7 +21,8 @@ inline constexpr int kMaxIncludes = 1024;
 
 class TTokenStream {
  public:
-  TTokenStream(TCompilation& c, TModuleFiles& files, int file) : FComp(c), FFiles(files) {
+  TTokenStream(TCompilation& c, TModuleFiles& files, int file)
+      : FComp(c), FFiles(files), FConditionals(c.conditionals) {
     FStack.push_back({file, 0});
     Settle();
   }
@@ -58,7 +61,11 @@ class TTokenStream {
   const TFrame& Frame() const { return FStack.back(); }
   const std::vector<TSourceToken>& Tokens() const;
   void Settle();
-  void Include(const TSourceToken& directive);
+  // Conditions and include files; other directives are passed over.
+  void Directive(const TSourceToken& token);
+  void Include(const std::string& name, const TSourcePos& at);
+  // Conditions still open at the module's end: each told once.
+  void ReportUnclosed();
 
   TCompilation& FComp;
   TModuleFiles& FFiles;
@@ -66,6 +73,8 @@ class TTokenStream {
   TSourcePos FLast;
   int FIncludes = 0;  // directives followed
   bool FTooManyIncludes = false;
+  TConditionals FConditionals;
+  bool FUnclosedReported = false;
 };
 
 }  // namespace zarvo::standin

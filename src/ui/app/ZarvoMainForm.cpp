@@ -24,6 +24,7 @@
 #include "ui/messages/Messages.h"
 #include "ui/pages/EditCommands.h"
 #include "ui/pages/EditorPages.h"
+#include "ui/projectoptions/ProjectOptionsCommands.h"
 #include "ui/projects/OpenRequests.h"
 #include "ui/projects/ProjectSlots.h"
 #include "ui/shared/MessageDlg.h"
@@ -102,6 +103,7 @@ void TZarvoMainForm::BuildFeatures() {
   FMacros = new TKeyMacros(work);
   FBackups = new TBackups(work, *FPages, *FMessages, *FProjects);
   FFileLists = new TFileLists(work, *FPages, [this](const QString& projectFile) { FRunner->StartWizz(projectFile); });
+  FProjectOptions = new TProjectOptionsCommands(work, *FPages);
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);

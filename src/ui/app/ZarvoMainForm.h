@@ -29,6 +29,7 @@ class TFormatCommand;
 class TKeyMacros;
 class TBackups;
 class TFileLists;
+class TProjectOptionsCommands;
 class THelpCommands;
 class TOpenRequests;
 class TMessages;
@@ -72,6 +73,7 @@ class TZarvoMainForm : public QMainWindow {
   TKeyMacros& Macros() { return *FMacros; }
   TBackups& Backups() { return *FBackups; }
   TFileLists& FileLists() { return *FFileLists; }
+  TProjectOptionsCommands& ProjectOptions() { return *FProjectOptions; }
   // Files of the command line, opened once the projects of the previous run are back.
   void OpenAtStart(const QStringList& files) { FStartFiles = files; }
   TSyntMemo* CurEditor();
@@ -147,6 +149,7 @@ class TZarvoMainForm : public QMainWindow {
   TKeyMacros* FMacros = nullptr;
   TBackups* FBackups = nullptr;
   TFileLists* FFileLists = nullptr;
+  TProjectOptionsCommands* FProjectOptions = nullptr;
   QStringList FStartFiles;
   bool FFormClosing = false;
 };

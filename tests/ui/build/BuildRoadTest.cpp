@@ -11,26 +11,14 @@
 #include <memory>
 
 #include "support/BuildKeys.h"
+#include "support/FolderCopy.h"
 #include "support/MainWindow.h"
 #include "ui/editor/SyntMemo.h"
 #include "ui/messages/PickBox.h"
 #include "ui/shared/ZarvoApplication.h"
 
 using namespace zarvo;
-
-namespace {
-
-void CopyFolder(const QString& from, const QString& to) {
-  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    const QString target = to + QDir(from).relativeFilePath(file);
-    QDir().mkpath(QFileInfo(target).path());
-    QFile::copy(file, target);  // permissions travel with the copy
-  }
-}
-
-}  // namespace
+using zarvo::testing::CopyFolder;
 
 class BuildRoadTest : public zarvo::testing::MainWindowFixture {
   Q_OBJECT
