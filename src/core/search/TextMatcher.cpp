@@ -3,9 +3,6 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
-#include <algorithm>
-#include <functional>
-
 #include "core/common/Text.h"
 
 namespace zarvo {
@@ -18,12 +15,6 @@ bool IsWordByte(unsigned char c) {
 }
 
 }  // namespace
-
-struct TTextMatcher::TPlain {
-  explicit TPlain(std::string_view text) : needle(text), searcher(needle.begin(), needle.end()) {}
-  std::string needle;
-  std::boyer_moore_horspool_searcher<std::string::const_iterator> searcher;
-};
 
 struct TTextMatcher::TPcre {
   ~TPcre() {
@@ -39,12 +30,10 @@ TTextMatcher::TTextMatcher(std::string_view findText, const TSearchOptions& opti
     FError = "The search string can not be blank.";
     return;
   }
-  if (options.caseSensitive && !options.regularExpressions) {
-    FPlain = std::make_unique<TPlain>(findText);
-    return;
-  }
-  // Lines end in "\n", "\r\n" or "\r" alike for "^" and "$"; text that is not valid UTF-8
-  // (a file in a legacy code page) is still searched, its stray bytes matching nothing.
+  // Plain text too goes through PCRE2: its compiled scan for a literal beats a generic
+  // string search. Lines end in "\n", "\r\n" or "\r" alike for "^" and "$"; text that is
+  // not valid UTF-8 (a file in a legacy code page) is still searched, its stray bytes
+  // matching nothing.
   uint32_t flags = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
   if (!options.caseSensitive) flags |= PCRE2_CASELESS;
   flags |= options.regularExpressions ? PCRE2_MULTILINE : PCRE2_LITERAL;
@@ -80,14 +69,6 @@ std::size_t TTextMatcher::After(std::string_view text, const TMatch& match) {
 
 std::optional<TMatch> TTextMatcher::FindCandidate(std::string_view text, std::size_t from,
                                                   std::vector<TMatch>* groups) {
-  if (FPlain) {
-    const auto begin = text.begin() + static_cast<std::ptrdiff_t>(from);
-    const auto hit = FPlain->searcher(begin, text.end()).first;
-    if (hit == text.end()) return std::nullopt;
-    const TMatch match{static_cast<std::size_t>(hit - text.begin()), FPlain->needle.size()};
-    if (groups) groups->assign(1, match);
-    return match;
-  }
   const int rc =
       pcre2_match(FPcre->code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), from, 0, FPcre->data, nullptr);
   if (rc < 0) return std::nullopt;

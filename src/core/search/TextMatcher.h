@@ -41,12 +41,10 @@ class TTextMatcher {
   std::optional<TMatch> FindCandidate(std::string_view text, std::size_t from, std::vector<TMatch>* groups);
   bool IsWholeWord(std::string_view text, const TMatch& match) const;
 
-  struct TPlain;
   struct TPcre;
   TSearchOptions FOptions;
   std::string FError;
-  std::unique_ptr<TPlain> FPlain;  // case-sensitive plain text
-  std::unique_ptr<TPcre> FPcre;    // everything else
+  std::unique_ptr<TPcre> FPcre;
 };
 
 }  // namespace zarvo
