@@ -24,6 +24,7 @@
 #include "ui/pages/EditorPages.h"
 #include "ui/projects/OpenRequests.h"
 #include "ui/projects/ProjectSlots.h"
+#include "ui/search/SearchCommands.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ScreenFit.h"
 #include "ui/shared/ShortcutText.h"
@@ -98,6 +99,7 @@ void TZarvoMainForm::BuildFeatures() {
   FUtilities = new TUtilityCommands(work);
   FUserTools = new TUserToolsMenu(work, UserToolsMenu, ToolList);
   FMacros = new TKeyMacros(work);
+  FSearch = new TSearchCommands(work, *FPages);
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);
@@ -110,6 +112,7 @@ void TZarvoMainForm::WireFeatures() {
     FBuild->EnableCommands();
     FSymbols->EnableCommands();
     FFormat->EnableCommands();
+    FSearch->EnableCommands();
   });
   connect(FPages, &TEditorPages::HelpRequested, FHelp, &THelpCommands::OpenHelpFile);
   connect(FPages, &TEditorPages::EditorCommand, FFormat, &TFormatCommand::EditorCommand);

@@ -31,6 +31,7 @@ class THelpCommands;
 class TOpenRequests;
 class TMessages;
 class TProjectSlots;
+class TSearchCommands;
 class TSymbolTrees;
 class TThAppComm;
 class TToolRunner;
@@ -68,6 +69,7 @@ class TZarvoMainForm : public QMainWindow {
   TUtilityCommands& Utilities() { return *FUtilities; }
   TUserToolsMenu& UserTools() { return *FUserTools; }
   TKeyMacros& Macros() { return *FMacros; }
+  TSearchCommands& Search() { return *FSearch; }
   // Files of the command line, opened once the projects of the previous run are back.
   void OpenAtStart(const QStringList& files) { FStartFiles = files; }
   TSyntMemo* CurEditor();
@@ -141,6 +143,7 @@ class TZarvoMainForm : public QMainWindow {
   TUtilityCommands* FUtilities = nullptr;
   TUserToolsMenu* FUserTools = nullptr;
   TKeyMacros* FMacros = nullptr;
+  TSearchCommands* FSearch = nullptr;
   QStringList FStartFiles;
   bool FFormClosing = false;
 };
