@@ -161,10 +161,13 @@ int TEditorFinder::ReplaceAll(TSyntMemo& editor) {
     result.text.append(std::string_view(original).substr(copied));
   }
   if (result.count > 0) {
+    // The caret and the view stay where they were.
     const long caret = editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long top = editor.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
     editor.ReplaceText(result.text);
     const long length = static_cast<long>(TextOf(editor).size());
     editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, std::min(caret, length));
+    editor.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, top);
   }
   FStarted = false;
   return result.count;

@@ -16,7 +16,7 @@ TReplaceTextDlg::TReplaceTextDlg(QWidget* parent) : TFindTextDlg(parent) {
   setObjectName(QStringLiteral("ReplaceTextDlg"));
   setWindowTitle(QStringLiteral("Replace Text"));
   ReplaceTextBox = HistoryBox(this, QStringLiteral("ReplaceText"));
-  FTextRows->addRow(QStringLiteral("&Replace with:"), ReplaceTextBox);
+  FTextRows->addRow(QStringLiteral("Replace w&ith:"), ReplaceTextBox);
   PromptOnReplace = new QCheckBox(QStringLiteral("&Prompt on replace"));
   ReplaceWithTemplate = new QCheckBox(QStringLiteral("Replace &with template"));
   auto* options = static_cast<QGroupBox*>(FOptionGroups->itemAt(0)->widget());
