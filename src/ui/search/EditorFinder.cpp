@@ -43,6 +43,9 @@ std::optional<TTextMatcher> TEditorFinder::Matcher() {
 
 std::pair<long, long> TEditorFinder::Scope(TSyntMemo& editor) {
   const auto length = static_cast<long>(TextOf(editor).size());
+  // Another page starts its own search.
+  if (FEditor != &editor) FStarted = false;
+  FEditor = &editor;
   if (!FStarted) {
     const bool selected = Options.selectedOnly && SelectionEnd(editor) > SelectionStart(editor);
     FScopeStart = selected ? SelectionStart(editor) : 0;

@@ -51,6 +51,7 @@ class TEditorFinder : public QObject {
   void NotFound();
 
   bool FStarted = false;
+  const TSyntMemo* FEditor = nullptr;  // the page the search state belongs to
   long FScopeStart = 0, FScopeEnd = -1;
 };
 

@@ -282,7 +282,7 @@ void TSearchCommands::ShowOutcome(const TFileSearchRequest& request, const TFile
   if (result.truncated) notes << QStringLiteral("Only the first %1 matches are listed.").arg(kMaxSearchResults);
   if (result.stopped) notes << QStringLiteral("The search was stopped.");
   if (result.filesSkipped > 0)
-    notes << QStringLiteral("%1 files or folders could not be read.").arg(result.filesSkipped);
+    notes << QStringLiteral("Files or folders that could not be read: %1.").arg(result.filesSkipped);
   Results().ShowResults(FSearchRec, notes.join(QLatin1Char(' ')));
   FResults->show();
   FResults->raise();

@@ -109,6 +109,11 @@ class FindReplaceTest : public zarvo::testing::MainWindowFixture {
     int line = 0, index = 0;
     editor->getCursorPosition(&line, &index);
     QCOMPARE(index, 24);
+    // Another page is searched whole: the scope was the first page's.
+    home->Write(QStringLiteral("other.pas"), "{" + QByteArray(50, ' ') + "} LongEnoughName;\n");
+    QVERIFY(form->Pages().OpenAFile(home->File("other.pas"), false, false));
+    Search().SearchAgainClick();
+    QCOMPARE(form->CurEditor()->selectedText(), QStringLiteral("LongEnoughName"));
   }
 
   void replaceStartsWithTheWordAtTheCaretAsWholeWords() {

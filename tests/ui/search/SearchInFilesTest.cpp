@@ -132,6 +132,33 @@ class SearchInFilesTest : public zarvo::testing::MainWindowFixture {
     QCOMPARE(Rows(), QStringList{"main.pas (     1): fresh := 5;"});
   }
 
+  void theProjectsFilesAreThoseOfItsSymbolFileAndAMissingOneIsPassedOver() {
+    QVERIFY(StartMainWindow());
+    tProjRec& slot = form->Slots().Slot();
+    slot.IsOpen = true;
+    slot.ProjPath = home->File("proj/");
+    auto symbols = std::make_shared<TSlotSymbols>();
+    symbols->FileNum = 3;
+    symbols->FileNameArr[1].fName = "main.pas";
+    symbols->FileNameArr[2].fName = "gone.pas";
+    symbols->FileNameArr[3].fName = home->File("proj/sub/defs.inc").toStdString();
+    slot.Symbols = symbols;
+    bool offered = false;
+    OnModal<TFindInFilesDlg>([&](TFindInFilesDlg* dialog) {
+      offered = dialog->ProjectFiles->isEnabled();
+      dialog->ProjectFiles->setChecked(true);
+      dialog->FindTextBox->setEditText(QStringLiteral("x"));
+      dialog->OkButton->click();
+    });
+    QSignalSpy finished(&Search(), &TSearchCommands::SearchFinished);
+    Search().SearchInFilesClick();
+    QVERIFY(offered);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(Rows().size(), 3);
+    QVERIFY(Rows().first().startsWith(QStringLiteral("main.pas")));
+    QCOMPARE(Search().ResultWindow()->Note->text(), QStringLiteral("Files or folders that could not be read: 1."));
+  }
+
   void theWindowTakesItsPlaceFromTheConfiguration() {
     home->Write("Zarvo32.ini", "[SearchForm]\nPosX=50\nPosY=60\nsizeX=400\nsizeY=120\n");
     QVERIFY(StartMainWindow());
