@@ -31,6 +31,13 @@ class SearchInFilesTest : public zarvo::testing::MainWindowFixture {
     QSignalSpy finished(&Search(), &TSearchCommands::SearchFinished);
     return Search().StartSearch(std::move(request)) && finished.wait(10000);
   }
+  // Search in Files with the dialog answered by `answer`; true once the search has ended.
+  bool RunThroughDialog(std::function<void(TFindInFilesDlg*)> answer) {
+    OnModal<TFindInFilesDlg>(std::move(answer));
+    QSignalSpy finished(&Search(), &TSearchCommands::SearchFinished);
+    Search().SearchInFilesClick();
+    return finished.wait(10000);
+  }
   TFileSearchRequest InFolder(const QString& text, const QString& folder) {
     TFileSearchRequest request;
     request.findText = text.toStdString();
@@ -113,7 +120,7 @@ class SearchInFilesTest : public zarvo::testing::MainWindowFixture {
     editor->setCursorPosition(0, 9);
     editor->insertAt(QStringLiteral("fresh := 5;\n"), 1, 0);
     bool checked = false;
-    OnModal<TFindInFilesDlg>([&](TFindInFilesDlg* dialog) {
+    QVERIFY(RunThroughDialog([&](TFindInFilesDlg* dialog) {
       checked = dialog->windowTitle() == QStringLiteral("Find In Files") &&
                 dialog->FindTextBox->currentText() == QStringLiteral("main") && dialog->WholeWords->isChecked() &&
                 !dialog->CaseSensitive->isChecked() && dialog->OpenFiles->isChecked() &&
@@ -124,11 +131,8 @@ class SearchInFilesTest : public zarvo::testing::MainWindowFixture {
       checked = checked && !dialog->OkButton->isEnabled();
       dialog->FindTextBox->setEditText(QStringLiteral("fresh"));
       dialog->OkButton->click();
-    });
-    QSignalSpy finished(&Search(), &TSearchCommands::SearchFinished);
-    Search().SearchInFilesClick();
+    }));
     QVERIFY(checked);
-    QVERIFY(finished.wait(10000));
     QCOMPARE(Rows(), QStringList{"main.pas (     1): fresh := 5;"});
   }
 
@@ -144,16 +148,13 @@ class SearchInFilesTest : public zarvo::testing::MainWindowFixture {
     symbols->FileNameArr[3].fName = home->File("proj/sub/defs.inc").toStdString();
     slot.Symbols = symbols;
     bool offered = false;
-    OnModal<TFindInFilesDlg>([&](TFindInFilesDlg* dialog) {
+    QVERIFY(RunThroughDialog([&](TFindInFilesDlg* dialog) {
       offered = dialog->ProjectFiles->isEnabled();
       dialog->ProjectFiles->setChecked(true);
       dialog->FindTextBox->setEditText(QStringLiteral("x"));
       dialog->OkButton->click();
-    });
-    QSignalSpy finished(&Search(), &TSearchCommands::SearchFinished);
-    Search().SearchInFilesClick();
+    }));
     QVERIFY(offered);
-    QVERIFY(finished.wait(10000));
     QCOMPARE(Rows().size(), 3);
     QVERIFY(Rows().first().startsWith(QStringLiteral("main.pas")));
     QCOMPARE(Search().ResultWindow()->Note->text(), QStringLiteral("Files or folders that could not be read: 1."));
