@@ -7,7 +7,7 @@ set -euo pipefail
 # shellcheck disable=SC2034
 ZARVO_PROGRAM_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6printsupport6 libqt6svg6 libqscintilla2-qt6-dev libgl-dev
+  qt6-base-dev libqt6printsupport6 libqt6svg6 libqscintilla2-qt6-dev libgl-dev libpcre2-dev
   fonts-dejavu-core
 )
 # What the tests and benchmarks need on top (ZarvofmtTest applies a diff with patch;

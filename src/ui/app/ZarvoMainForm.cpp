@@ -27,6 +27,7 @@
 #include "ui/projectoptions/ProjectOptionsCommands.h"
 #include "ui/projects/OpenRequests.h"
 #include "ui/projects/ProjectSlots.h"
+#include "ui/search/SearchCommands.h"
 #include "ui/shared/MessageDlg.h"
 #include "ui/shared/ScreenFit.h"
 #include "ui/shared/ShortcutText.h"
@@ -104,6 +105,7 @@ void TZarvoMainForm::BuildFeatures() {
   FBackups = new TBackups(work, *FPages, *FMessages, *FProjects);
   FFileLists = new TFileLists(work, *FPages, [this](const QString& projectFile) { FRunner->StartWizz(projectFile); });
   FProjectOptions = new TProjectOptionsCommands(work, *FPages);
+  FSearch = new TSearchCommands(work, *FPages);
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);
@@ -117,6 +119,7 @@ void TZarvoMainForm::WireFeatures() {
     FSymbols->EnableCommands();
     FFormat->EnableCommands();
     FBackups->EnableCommands();
+    FSearch->EnableCommands();
   });
   connect(FPages, &TEditorPages::HelpRequested, FHelp, &THelpCommands::OpenHelpFile);
   connect(FPages, &TEditorPages::EditorCommand, FFormat, &TFormatCommand::EditorCommand);

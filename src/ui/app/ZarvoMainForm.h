@@ -34,6 +34,7 @@ class THelpCommands;
 class TOpenRequests;
 class TMessages;
 class TProjectSlots;
+class TSearchCommands;
 class TSymbolTrees;
 class TThAppComm;
 class TToolRunner;
@@ -74,6 +75,7 @@ class TZarvoMainForm : public QMainWindow {
   TBackups& Backups() { return *FBackups; }
   TFileLists& FileLists() { return *FFileLists; }
   TProjectOptionsCommands& ProjectOptions() { return *FProjectOptions; }
+  TSearchCommands& Search() { return *FSearch; }
   // Files of the command line, opened once the projects of the previous run are back.
   void OpenAtStart(const QStringList& files) { FStartFiles = files; }
   TSyntMemo* CurEditor();
@@ -150,6 +152,7 @@ class TZarvoMainForm : public QMainWindow {
   TBackups* FBackups = nullptr;
   TFileLists* FFileLists = nullptr;
   TProjectOptionsCommands* FProjectOptions = nullptr;
+  TSearchCommands* FSearch = nullptr;
   QStringList FStartFiles;
   bool FFormClosing = false;
 };

@@ -8,12 +8,14 @@
 #include <QHeaderView>
 #include <QKeySequenceEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/editor/LexerLibrary.h"
 #include "ui/editor/KeyBindings.h"
 #include "ui/editor/SyntMemo.h"
+#include "ui/shared/MessageDlg.h"
 
 namespace zarvo {
 namespace {
@@ -60,10 +62,14 @@ TKeyMappingDlg::TKeyMappingDlg(TSyntMemo& editor, TLexerLibrary& library, QWidge
   FKeyEdit->setObjectName(QStringLiteral("KeyEdit"));
   auto* assign = new QPushButton(QStringLiteral("&Assign"), this);
   auto* clear = new QPushButton(QStringLiteral("C&lear"), this);
+  auto* find = new QPushButton(QStringLiteral("&Find..."), this);
+  find->setObjectName(QStringLiteral("FindCommand"));
+  FFindDlg = new TFindTextInCmdTreeDlg(this);
   auto* keyRow = new QHBoxLayout;
   keyRow->addWidget(FKeyEdit, 1);
   keyRow->addWidget(assign);
   keyRow->addWidget(clear);
+  keyRow->addWidget(find);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
   auto* layout = new QVBoxLayout(this);
@@ -77,6 +83,7 @@ TKeyMappingDlg::TKeyMappingDlg(TSyntMemo& editor, TLexerLibrary& library, QWidge
     FKeyEdit->clear();
     AssignKey();
   });
+  connect(find, &QPushButton::clicked, this, [this] { FindClick(); });
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -102,6 +109,46 @@ void TKeyMappingDlg::StoreChanges() {
     FLibrary.SetKeyBinding({command->data(kCommandRole).toInt(), FTable->item(row, ColKeys)->text().toStdString(),
                             command->text().toStdString(), FTable->item(row, ColCategory)->text().toStdString()});
   }
+}
+
+void TKeyMappingDlg::FindClick() {
+  if (FFindDlg->exec() != QDialog::Accepted) return;
+  const int row =
+      FindCommand(FFindDlg->FindText().trimmed(), FFindDlg->Scope(), FFindDlg->CaseSensitive(), FFindDlg->WholeWords());
+  if (row < 0) {
+    MessageDlgC(QStringLiteral("Search string '%1' not found.").arg(FFindDlg->FindText()), TMsgDlgType::Information,
+                QMessageBox::Ok);
+    return;
+  }
+  FTable->setCurrentCell(row, ColCommand);
+  FTable->scrollToItem(FTable->item(row, ColCommand));
+}
+
+int TKeyMappingDlg::FindCommand(const QString& text, TCommandFindScope scope, bool caseSensitive,
+                                bool wholeWords) const {
+  QRegularExpression caption(
+      wholeWords ? QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(text)) : QRegularExpression::escape(text),
+      caseSensitive ? QRegularExpression::NoPatternOption : QRegularExpression::CaseInsensitiveOption);
+  const QKeySequence shortcut = scope == TCommandFindScope::Shortcut ? CommandShortcutOf(text) : QKeySequence();
+  const int rows = FTable->rowCount();
+  for (int step = 1; step <= rows; ++step) {
+    const int row = (FTable->currentRow() + step + rows) % rows;
+    const QTableWidgetItem* command = FTable->item(row, ColCommand);
+    switch (scope) {
+      case TCommandFindScope::Caption:
+        if (caption.match(command->text()).hasMatch()) return row;
+        break;
+      case TCommandFindScope::Shortcut:
+        if (!shortcut.isEmpty() &&
+            QKeySequence::fromString(FTable->item(row, ColKeys)->text(), QKeySequence::PortableText) == shortcut)
+          return row;
+        break;
+      case TCommandFindScope::CommandId:
+        if (command->data(kCommandRole).toInt() == text.toInt()) return row;
+        break;
+    }
+  }
+  return -1;
 }
 
 }  // namespace zarvo

@@ -3,6 +3,8 @@
 // key goes into the lexer library, which is then offered for saving when the IDE closes.
 #include <QDialog>
 
+#include "ui/editor/FindTextInCmdTreeDlg.h"
+
 class QKeySequenceEdit;
 class QTableWidget;
 
@@ -20,12 +22,18 @@ class TKeyMappingDlg : public QDialog {
 
   // Writes the changed keys into the library (on OK).
   void StoreChanges();
+  // Asks what to look for ("Find Command") and selects the next row that has it.
+  void FindClick();
+  // The next row after the current one (around the end) whose caption holds the text,
+  // whose keys are the shortcut or whose command number is the number; -1 for none.
+  int FindCommand(const QString& text, TCommandFindScope scope, bool caseSensitive, bool wholeWords) const;
 
  private:
   void ShowRow(int row);
   void AssignKey();
 
   TLexerLibrary& FLibrary;
+  TFindTextInCmdTreeDlg* FFindDlg = nullptr;
   QTableWidget* FTable = nullptr;
   QKeySequenceEdit* FKeyEdit = nullptr;
 };
