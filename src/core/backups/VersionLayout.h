@@ -9,15 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/projects/FileLists.h"
 #include "core/settings/IniEditor.h"
 
 namespace zarvo {
-
-inline constexpr const char* kUnitsSection = "Units";
-inline constexpr const char* kIncludesSection = "Includes";
-inline constexpr const char* kAnyFilesSection = "AnyFiles";
-inline constexpr const char* kBackupMarksSection = "SCCS";
-inline constexpr const char* kMainFileMark = "$MainFile";
 
 struct TVersionFile {
   std::string section;  // "MainParams" for the main file, else the list it is entered in
