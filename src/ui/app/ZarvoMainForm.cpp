@@ -22,6 +22,7 @@
 #include "ui/messages/Messages.h"
 #include "ui/pages/EditCommands.h"
 #include "ui/pages/EditorPages.h"
+#include "ui/projectinfo/ProjectInfo.h"
 #include "ui/projects/OpenRequests.h"
 #include "ui/projects/ProjectSlots.h"
 #include "ui/shared/MessageDlg.h"
@@ -98,6 +99,7 @@ void TZarvoMainForm::BuildFeatures() {
   FUtilities = new TUtilityCommands(work);
   FUserTools = new TUserToolsMenu(work, UserToolsMenu, ToolList);
   FMacros = new TKeyMacros(work);
+  FProjectInfo = new TProjectInfo(work);
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);

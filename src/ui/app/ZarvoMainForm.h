@@ -27,6 +27,7 @@ class TEditCommands;
 class TEditorPages;
 class TFormatCommand;
 class TKeyMacros;
+class TProjectInfo;
 class THelpCommands;
 class TOpenRequests;
 class TMessages;
@@ -68,6 +69,7 @@ class TZarvoMainForm : public QMainWindow {
   TUtilityCommands& Utilities() { return *FUtilities; }
   TUserToolsMenu& UserTools() { return *FUserTools; }
   TKeyMacros& Macros() { return *FMacros; }
+  TProjectInfo& ProjectInfo() { return *FProjectInfo; }
   // Files of the command line, opened once the projects of the previous run are back.
   void OpenAtStart(const QStringList& files) { FStartFiles = files; }
   TSyntMemo* CurEditor();
@@ -141,6 +143,7 @@ class TZarvoMainForm : public QMainWindow {
   TUtilityCommands* FUtilities = nullptr;
   TUserToolsMenu* FUserTools = nullptr;
   TKeyMacros* FMacros = nullptr;
+  TProjectInfo* FProjectInfo = nullptr;
   QStringList FStartFiles;
   bool FFormClosing = false;
 };
