@@ -3,13 +3,9 @@ program SerialHub;
   port D at 9600 baud, and counts them. UART E1 drives the display as master SPI; DMA
   channels 0 and 1 move the log blocks. The EEPROM keeps the number of starts. }
 
-uses HubLeds;
+{$I HubSetup.inc}
 
-const
-  UARTC0_BAUD  = 115200;
-  UARTD0_BAUD  = 9600;
-  UARTE1_BAUD  = 0;       { master SPI }
-  DMA_CHANNELS = %0011;   { channels 0 and 1 }
+uses HubLeds;
 
 eeprom
   bootCount : word;
