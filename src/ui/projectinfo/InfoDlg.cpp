@@ -233,6 +233,7 @@ TInfoDlg::TInfoDlg(QWidget* parent, TInfoSources sources) : QDialog(parent), FSo
     ErrLab[i] = Named(UartGroup, ("ErrLab" + n).constData());
     ErrLab[i]->setAutoFillBackground(true);
     ErrLab[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ErrLab[i]->setMinimumWidth(ErrLab[i]->fontMetrics().horizontalAdvance(QStringLiteral("-100.00%err")) + 8);
     uarts->addWidget(new QLabel(QStringLiteral("UART") + QString::number(i), UartGroup), i, 0);
     uarts->addWidget(BaudLab[i], i, 1);
     uarts->addWidget(ErrLab[i], i, 2);
@@ -258,6 +259,7 @@ TInfoDlg::TInfoDlg(QWidget* parent, TInfoSources sources) : QDialog(parent), FSo
     dma->addWidget(DMAchanCheck[i]);
   }
   right->addWidget(DMAchanGroup);
+  right->addStretch();
 
   auto* history = Group(this, "HistoryGroup", " History ");
   auto* hist = new QGridLayout(history);
@@ -322,8 +324,10 @@ void TInfoDlg::FormShow() {
   setWindowTitle(
       QStringLiteral("Project information [%1] [%2] [build: %3]").arg(FSources.ProjName, FSources.CPUname, build));
   BuildLab->setText(build);
-  CreateLab->setText(Q(FormatDateTime(FSources.FirstAccess)));
-  CompileLab->setText(Q(FormatDateTime(FSources.LastCompile)));
+  // A date the project file never recorded stays empty.
+  const auto date = [](TDateTime value) { return value > 0 ? Q(FormatDateTime(value)) : QString(); };
+  CreateLab->setText(date(FSources.FirstAccess));
+  CompileLab->setText(date(FSources.LastCompile));
   Fill(MemoryReportTexts(FSources.Flash, ReadReportValues(IniEditor.Snapshot())));
 }
 
