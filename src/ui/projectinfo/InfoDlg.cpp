@@ -232,7 +232,7 @@ TInfoDlg::TInfoDlg(QWidget* parent, TInfoSources sources) : QDialog(parent), FSo
     BaudLab[i] = Named(UartGroup, ("BaudLab" + n).constData());
     ErrLab[i] = Named(UartGroup, ("ErrLab" + n).constData());
     ErrLab[i]->setAutoFillBackground(true);
-    ErrLab[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ErrLab[i]->setAlignment(Qt::AlignCenter);
     ErrLab[i]->setMinimumWidth(ErrLab[i]->fontMetrics().horizontalAdvance(QStringLiteral("-100.00%err")) + 8);
     uarts->addWidget(new QLabel(QStringLiteral("UART") + QString::number(i), UartGroup), i, 0);
     uarts->addWidget(BaudLab[i], i, 1);

@@ -2,6 +2,7 @@
 // toolchain: the figures, the groups each kind of controller shows, the routine and
 // variable lists with and without their report files, a project without a build, the
 // "Unit infos..." menu and the supported devices.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
@@ -153,6 +154,28 @@ class ProjectInfoTest : public zarvo::testing::MainWindowFixture {
       QVERIFY(variables.indexOf(QRegularExpression("savedCount +E .*")) == 1);
       QVERIFY(variables.indexOf(QRegularExpression("count +I .*")) > ram);
     });
+  }
+
+  // On a dark palette the marked error keeps dark text on its fuchsia and the unmarked ones
+  // take the palette's own face, not a light one.
+  void theErrorLabelsReadOnADarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark);
+    Build("MyCounter");
+    WithInfo([&](TInfoDlg* dialog) {
+      const QPalette marked = dialog->ErrLab[0]->palette();
+      QCOMPARE(marked.color(QPalette::Window), QColor(0xFF, 0x00, 0xFF));
+      QCOMPARE(marked.color(QPalette::WindowText), QColor(Qt::black));
+      const QPalette plain = dialog->ErrLab[1]->palette();
+      QCOMPARE(plain.color(QPalette::Window), QColor(0x30, 0x30, 0x30));
+      QCOMPARE(plain.color(QPalette::WindowText), QColor(0xE0, 0xE0, 0xE0));
+    });
+    QApplication::setPalette(before);
   }
 
   void theXMegaExampleShowsItsUartsDmaChannelsAndPeripheralClocks() {
