@@ -212,7 +212,8 @@ class TGenerator {
           Line(std::string(i % 4 == 3 ? "XLINE " : "LINE ") + std::to_string(source++) + " 0 " + address);
           code += 2 + 2 * Random(3);
         }
-        Line("ENDFUNC");
+        std::snprintf(address, sizeof address, "$%05X", code - 2);  // the routine's last word
+        Line("ENDFUNC " + routine + " " + address);
       }
     }
     for (const std::string& sym : FSym) Line(sym);

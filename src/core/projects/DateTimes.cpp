@@ -49,8 +49,10 @@ std::string FormatDateTime(TDateTime value) {
   gmtime_r(&asTime, &tm);
 #endif
   char text[32];
-  std::snprintf(text, sizeof text, "%02d.%02d.%02d %02d:%02d:%02d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year % 100,
-                tm.tm_hour, tm.tm_min, tm.tm_sec);
+  // Two digits of the year also before 1900 (day 0 is 30 Dec 1899, "99").
+  const int year = (tm.tm_year % 100 + 100) % 100;
+  std::snprintf(text, sizeof text, "%02d.%02d.%02d %02d:%02d:%02d", tm.tm_mday, tm.tm_mon + 1, year, tm.tm_hour,
+                tm.tm_min, tm.tm_sec);
   return text;
 }
 

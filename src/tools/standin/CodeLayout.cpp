@@ -72,6 +72,13 @@ class TLayouter {
       ram += std::max<int64_t>(1, SizeOf(d.type));
     }
     FLayout.ramUsedEnd = ram;
+    int64_t eeprom = 0;
+    for (int index : EEpromVariables(FComp.model)) {
+      TDecl& d = Decl(index);
+      d.address = eeprom;
+      eeprom += std::max<int64_t>(1, SizeOf(d.type));
+    }
+    FLayout.eepromUsedEnd = eeprom;
     for (const TModule& m : FComp.model.modules) {
       for (const std::vector<int>* part : {&m.interfaceDecls, &m.implDecls}) {
         for (int index : *part) {

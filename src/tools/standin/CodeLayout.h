@@ -22,7 +22,8 @@ struct TLineMark {
 };
 
 struct TCodeLayout {
-  int64_t ramUsedEnd = 0;  // first RAM byte after the static variables
+  int64_t ramUsedEnd = 0;     // first RAM byte after the static variables
+  int64_t eepromUsedEnd = 0;  // first EEPROM byte after its variables
   int64_t vectorTableSize = 0;
   int64_t codeSize = 0;       // bytes from address 0 to the end of the code
   int64_t romConstStart = 0;  // flash address of the constants; equals codeSize

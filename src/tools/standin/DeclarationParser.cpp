@@ -2,8 +2,10 @@
 
 namespace zarvo::standin {
 
+// Each section runs up to the next section word; "eeprom" is one without being reserved.
+
 void TDeclarationParser::ConstSection(TTokenStream& ts, TSection section, int routine) {
-  while (ts.Kind() == tkIdentifier) {
+  while (ts.Kind() == tkIdentifier && !ts.IsWord("eeprom")) {
     TDecl d;
     d.kind = TDeclKind::Const;
     d.name = ts.Text();
@@ -39,8 +41,8 @@ void TDeclarationParser::ConstSection(TTokenStream& ts, TSection section, int ro
   }
 }
 
-void TDeclarationParser::VarSection(TTokenStream& ts, TSection section, int routine) {
-  while (ts.Kind() == tkIdentifier) {
+void TDeclarationParser::VarSection(TTokenStream& ts, TSection section, int routine, bool eeprom) {
+  while (ts.Kind() == tkIdentifier && !ts.IsWord("eeprom")) {
     const auto names = FScan.NameList(ts);
     if (names.empty()) {
       FScan.SkipStatement(ts);
@@ -54,6 +56,7 @@ void TDeclarationParser::VarSection(TTokenStream& ts, TSection section, int rout
       d.name = name;
       d.pos = pos;
       d.type = type;
+      d.eeprom = eeprom;
       d.module = FScan.ModuleIndex();
       d.owner = routine;
       FScan.AddDecl(FScan.NewDecl(std::move(d)), section, routine);
@@ -62,7 +65,7 @@ void TDeclarationParser::VarSection(TTokenStream& ts, TSection section, int rout
 }
 
 void TDeclarationParser::TypeSection(TTokenStream& ts, TSection section, int routine) {
-  while (ts.Kind() == tkIdentifier) {
+  while (ts.Kind() == tkIdentifier && !ts.IsWord("eeprom")) {
     TDecl d;
     d.kind = TDeclKind::Type;
     d.name = ts.Text();

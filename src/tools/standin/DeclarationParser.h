@@ -13,7 +13,8 @@ class TDeclarationParser {
   // Each reads its section's declarations, the word that opens it already passed; a
   // routine of -1 means the module's own section.
   void ConstSection(TTokenStream& ts, TSection section, int routine);
-  void VarSection(TTokenStream& ts, TSection section, int routine);
+  // An "eeprom" section declares its variables in the EEPROM.
+  void VarSection(TTokenStream& ts, TSection section, int routine, bool eeprom = false);
   void TypeSection(TTokenStream& ts, TSection section, int routine);
 
  private:

@@ -42,6 +42,9 @@ void TModuleParser::Declarations(TTokenStream& ts, TSection section) {
     } else if (ts.IsWord("var")) {
       ts.Next();
       FDeclarations.VarSection(ts, section, -1);
+    } else if (ts.IsWord("eeprom")) {
+      ts.Next();
+      FDeclarations.VarSection(ts, section, -1, true);
     } else if (ts.IsWord("type")) {
       ts.Next();
       FDeclarations.TypeSection(ts, section, -1);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "HexText.h"
 #include "core/common/Paths.h"
@@ -236,7 +239,9 @@ class TSymbolWriter {
     const TDecl& d = Decl(index);
     const std::string line = Line(d.pos);
     switch (d.kind) {
-      case TDeclKind::Var: Emit("VAR", d, Clause(d.type, line), ", RAM, " + Hex(d.address, 4)); break;
+      case TDeclKind::Var:
+        Emit("VAR", d, Clause(d.type, line), (d.eeprom ? ", EEPROM, " : ", RAM, ") + Hex(d.address, 4));
+        break;
       case TDeclKind::Const: {
         TClause clause = d.type >= 0 ? Clause(d.type, line) : TClause{};
         if (d.type < 0) {
@@ -412,9 +417,39 @@ std::string EnumerationFileText(const TOutputContext& out) {
   return IniText(ordered);
 }
 
+namespace {
+
+// A constant of the main program that sets the controller up ("UART0_BAUD = 9600;").
+std::optional<int64_t> SetupConstant(const TCompilation& c, std::string_view name) {
+  for (const TDecl& d : c.model.decls)
+    if (d.kind == TDeclKind::Const && d.module == c.model.program && d.owner < 0 &&
+        d.value.kind == TConstValue::Kind::Int && EqualsNoCase(d.name, name))
+      return d.value.i;
+  return std::nullopt;
+}
+
+// The error of a classic UART's baud rate: the divider of clock / 16 is rounded to whole
+// steps, so the rate the UART runs at differs from the one asked for.
+double BaudError(int64_t clock, int64_t baud) {
+  const int64_t divider =
+      std::max<int64_t>(1, std::llround(static_cast<double>(clock) / (16.0 * static_cast<double>(baud))));
+  const double actual = static_cast<double>(clock) / (16.0 * static_cast<double>(divider));
+  return (actual / static_cast<double>(baud) - 1.0) * 100.0;
+}
+
+std::string TwoDecimals(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+}  // namespace
+
 std::string ReportFileText(const TOutputContext& out) {
   const TDevice* device = out.c.device;
   const int64_t ramStart = device ? device->ramStart : 0x100, ramEnd = device ? device->ramEnd : 0x4FF;
+  const int64_t clock = device ? device->clock : 8000000;
+  const bool xmega = device && device->xmega;
   auto n = [](int64_t v) { return std::to_string(v); };
   std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> sections = {
       {"RAM",
@@ -428,19 +463,30 @@ std::string ReportFileText(const TOutputContext& out) {
         {"xDataStart", "0"},
         {"xDataEnd", "0"},
         {"xUsrEnd", "0"}}},
-      {"EEprom", {{"EEpromStart", "0"}, {"UsrEEpromEnd", "-1"}, {"EEpromEnd", n(device ? device->eeprom - 1 : 511)}}},
+      {"EEprom",
+       {{"EEpromStart", "0"},
+        {"UsrEEpromEnd", n(out.layout.eepromUsedEnd - 1)},
+        {"EEpromEnd", n(device ? device->eeprom - 1 : 511)}}},
       {"CPU",
-       {{"XMega", device && device->xmega ? "True" : "False"},
-        {"Clock", n(device ? device->clock : 8000000)},
-        {"PeriphClock2", n(device && device->xmega ? device->clock : 0)},
-        {"PeriphClock4", n(device && device->xmega ? device->clock : 0)}}},
+       {{"XMega", xmega ? "True" : "False"},
+        {"Clock", n(clock)},
+        {"PeriphClock2", n(xmega ? clock : 0)},
+        {"PeriphClock4", n(xmega ? clock : 0)}}},
   };
-  if (device && device->xmega) {
+  // The UARTs and DMA channels the program sets up with its constants "<UART>_BAUD" (0: a
+  // XMEGA UART as master SPI) and "DMA_CHANNELS" (a bit per channel).
+  if (xmega) {
     for (const char* uart : {"UARTC0", "UARTC1", "UARTD0", "UARTD1", "UARTE0", "UARTE1", "UARTF0", "UARTF1"})
-      sections.push_back({uart, {{"BaudRate", "-1"}}});
+      sections.push_back({uart, {{"BaudRate", n(SetupConstant(out.c, std::string(uart) + "_BAUD").value_or(-1))}}});
+    const int64_t dma = SetupConstant(out.c, "DMA_CHANNELS").value_or(0);
+    for (int channel = 0; channel < 4; ++channel)
+      sections.push_back({"DMAchan" + n(channel), {{"used", (dma >> channel) & 1 ? "True" : "False"}}});
   } else {
-    for (const char* uart : {"UART0", "UART1", "UART2", "UART3"})
-      sections.push_back({uart, {{"BaudRate", "0"}, {"BaudErr", "0"}}});
+    for (const char* uart : {"UART0", "UART1", "UART2", "UART3"}) {
+      const int64_t baud = std::max<int64_t>(0, SetupConstant(out.c, std::string(uart) + "_BAUD").value_or(0));
+      sections.push_back(
+          {uart, {{"BaudRate", n(baud)}, {"BaudErr", baud > 0 ? TwoDecimals(BaudError(clock, baud)) : "0"}}});
+    }
   }
   return IniText(sections);
 }
@@ -477,8 +523,11 @@ std::string SymbolListText(const TOutputContext& out) {
     const std::string unit = out.c.model.modules[static_cast<std::size_t>(d.module)].name;
     const int64_t size =
         d.type >= 0 ? sizes[static_cast<std::size_t>(d.type)] : static_cast<int64_t>(d.value.s.size() + 1);
-    w(pad(d.name, 31) + (ramVar ? "I" : "F") + " " + pad(ramVar ? "VAR" : "CONST", 14) + Hex(d.address, 4).substr(1) +
-      " " + std::to_string(size) + " " + unit);
+    w(pad(d.name, 31) +
+      (!ramVar    ? "F"
+       : d.eeprom ? "E"
+                  : "I") +
+      " " + pad(ramVar ? "VAR" : "CONST", 14) + Hex(d.address, 4).substr(1) + " " + std::to_string(size) + " " + unit);
   }
   return w.Take();
 }

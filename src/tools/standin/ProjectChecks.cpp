@@ -122,6 +122,20 @@ void RamVariables(TCompilation& c) {
   }
 }
 
+// The EEPROM variables likewise from the EEPROM's first byte.
+void EEpromVariables(TCompilation& c) {
+  if (!c.device) return;
+  int64_t end = 0;
+  for (int index : EEpromVariables(c.model)) {
+    const TDecl& d = c.model.decls[static_cast<std::size_t>(index)];
+    end = CappedSum(end, std::max<int64_t>(1, d.type >= 0 ? c.typeSizes[static_cast<std::size_t>(d.type)] : 0));
+    if (end > c.device->eeprom) {
+      c.messages.Error(d.pos, "variable " + Quoted(d.name) + " does not fit into the EEPROM of " + c.device->name);
+      return;
+    }
+  }
+}
+
 // The routine that has the body: a header stands for its definition.
 int Body(const TProjectModel& model, int decl) {
   const TDecl& d = model.decls[static_cast<std::size_t>(decl)];
@@ -136,7 +150,7 @@ std::vector<int> RamVariables(const TProjectModel& model) {
     for (const std::vector<int>* part : {&m.interfaceDecls, &m.implDecls}) {
       for (int index : *part) {
         const TDecl& d = model.decls[static_cast<std::size_t>(index)];
-        if (d.kind == TDeclKind::Var) ram.push_back(index);
+        if (d.kind == TDeclKind::Var && !d.eeprom) ram.push_back(index);
         if (d.kind != TDeclKind::Process) continue;
         for (int local : d.locals)
           if (model.decls[static_cast<std::size_t>(local)].kind == TDeclKind::Var) ram.push_back(local);
@@ -146,11 +160,21 @@ std::vector<int> RamVariables(const TProjectModel& model) {
   return ram;
 }
 
+std::vector<int> EEpromVariables(const TProjectModel& model) {
+  std::vector<int> eeprom;
+  for (const TModule& m : model.modules)
+    for (const std::vector<int>* part : {&m.interfaceDecls, &m.implDecls})
+      for (int index : *part)
+        if (model.decls[static_cast<std::size_t>(index)].eeprom) eeprom.push_back(index);
+  return eeprom;
+}
+
 void CheckProject(TCompilation& c) {
   c.typeSizes = TypeSizes(c.model);
   GlobalDuplicates(c);
   FlashConstants(c);
   RamVariables(c);
+  EEpromVariables(c);
   TProjectModel& model = c.model;
   std::vector<std::vector<int>> calls(model.decls.size());
   std::vector<int> roots;

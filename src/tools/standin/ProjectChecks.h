@@ -18,6 +18,8 @@ void CheckProject(TCompilation& c);
 // module (a unit's interface before its implementation) the static variables, and each
 // process's locals where the process is declared.
 std::vector<int> RamVariables(const TProjectModel& model);
+// The static variables of the "eeprom" sections, in the order of declaration.
+std::vector<int> EEpromVariables(const TProjectModel& model);
 
 // Sizes beyond every memory are all alike: no size grows past this, so sums and products
 // of sizes never overflow; an array range this long is refused.

@@ -10,7 +10,7 @@ bool IsRoutineWord(std::string_view w) {
 }
 
 bool EndsStatements(std::string_view w) {
-  for (const char* word : {"const", "var", "type", "uses", "implementation", "interface", "unit", "program"})
+  for (const char* word : {"const", "var", "eeprom", "type", "uses", "implementation", "interface", "unit", "program"})
     if (EqualsNoCase(w, word)) return true;
   return IsRoutineWord(w);
 }

@@ -71,6 +71,7 @@ struct TDecl {
   int type = -1;          // the declared type (a function's result type)
   TConstValue value;      // constants
   bool romConst = false;  // a constant that lives in flash (strings and tables)
+  bool eeprom = false;    // a static variable of an "eeprom" section
   int module = -1;        // -1: the system library
   int owner = -1;         // routine of a parameter or local
   bool exported = false;  // in a unit's interface

@@ -9,6 +9,7 @@
 #include "ui/beautifier/BeautifierSetup.h"
 #include "ui/help/HelpCommands.h"
 #include "ui/pages/EditorPages.h"
+#include "ui/projectinfo/ProjectInfo.h"
 
 namespace zarvo {
 namespace {
@@ -60,7 +61,9 @@ void TZarvoMainForm::BuildMenus() {
   QMenu* project = menu("ProjectMenu", "&Project");
   fill(project, {C::LoadProject1, C::EditProject1, C::NewProject2, C::AddRemoveUnits1, C::ProjectFunctions1,
                  C::ProjectInfo1, C::FlashChart1, C::ProjectOptions1});
-  subMenu(project, "UnitInfos1", "Unit infos...")->setEnabled(false);
+  QMenu* unitInfos = subMenu(project, "UnitInfos1", "Unit infos...");
+  unitInfos->setEnabled(false);
+  connect(project, &QMenu::aboutToShow, this, [this, unitInfos] { FProjectInfo->RebuildUnitInfos(unitInfos); });
   fill(project, {C::SCCS1});
 
   QMenu* system = menu("SystemMenu", "S&ystem");

@@ -25,6 +25,7 @@
 #include "ui/pages/EditCommands.h"
 #include "ui/pages/EditorPages.h"
 #include "ui/projectoptions/ProjectOptionsCommands.h"
+#include "ui/projectinfo/ProjectInfo.h"
 #include "ui/projects/OpenRequests.h"
 #include "ui/projects/ProjectSlots.h"
 #include "ui/search/SearchCommands.h"
@@ -106,6 +107,7 @@ void TZarvoMainForm::BuildFeatures() {
   FFileLists = new TFileLists(work, *FPages, [this](const QString& projectFile) { FRunner->StartWizz(projectFile); });
   FProjectOptions = new TProjectOptionsCommands(work, *FPages);
   FSearch = new TSearchCommands(work, *FPages);
+  FProjectInfo = new TProjectInfo(work);
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);

@@ -30,6 +30,7 @@ class TKeyMacros;
 class TBackups;
 class TFileLists;
 class TProjectOptionsCommands;
+class TProjectInfo;
 class THelpCommands;
 class TOpenRequests;
 class TMessages;
@@ -76,6 +77,7 @@ class TZarvoMainForm : public QMainWindow {
   TFileLists& FileLists() { return *FFileLists; }
   TProjectOptionsCommands& ProjectOptions() { return *FProjectOptions; }
   TSearchCommands& Search() { return *FSearch; }
+  TProjectInfo& ProjectInfo() { return *FProjectInfo; }
   // Files of the command line, opened once the projects of the previous run are back.
   void OpenAtStart(const QStringList& files) { FStartFiles = files; }
   TSyntMemo* CurEditor();
@@ -153,6 +155,7 @@ class TZarvoMainForm : public QMainWindow {
   TFileLists* FFileLists = nullptr;
   TProjectOptionsCommands* FProjectOptions = nullptr;
   TSearchCommands* FSearch = nullptr;
+  TProjectInfo* FProjectInfo = nullptr;
   QStringList FStartFiles;
   bool FFormClosing = false;
 };

@@ -47,10 +47,15 @@ void TListDialog::showEvent(QShowEvent* event) {
 
 void TListDialog::PrintItemClick() {
   if (Memo->toPlainText().isEmpty()) return;
+  PrintListLines(this, Memo->toPlainText().split(QLatin1Char('\n')), QStringLiteral("Brisko Project Variables"));
+}
+
+void PrintListLines(QWidget* parent, const QStringList& lines, const QString& jobTitle) {
+  if (lines.isEmpty()) return;
   QPrinter printer;
-  QPrintDialog dialog(&printer, this);
+  QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
-  printer.setDocName(QStringLiteral("Brisko Project Variables"));
+  printer.setDocName(jobTitle);
   QPainter painter(&printer);
   QFont font(QStringLiteral("Courier New"), 9);
   font.setStyleHint(QFont::Monospace);
@@ -58,7 +63,7 @@ void TListDialog::PrintItemClick() {
   const int lineHeight = painter.fontMetrics().lineSpacing();
   const int pageBottom = painter.viewport().height();
   int y = lineHeight;
-  for (const QString& line : Memo->toPlainText().split(QLatin1Char('\n'))) {
+  for (const QString& line : lines) {
     if (y > pageBottom) {
       printer.newPage();
       y = lineHeight;

@@ -9,6 +9,10 @@ class QPlainTextEdit;
 
 namespace zarvo {
 
+// Prints the lines, each behind two blanks, in Courier New 9 after the print dialog; nothing
+// for no lines or a cancelled dialog.
+void PrintListLines(QWidget* parent, const QStringList& lines, const QString& jobTitle);
+
 class TListDialog : public QDialog {
   Q_OBJECT
 

@@ -73,6 +73,7 @@ TEST(ProjectFile, WorkingTimeAddsTheSession) {
   EXPECT_EQ(FormatAccountHours(0), "0.00h");
   EXPECT_EQ(FormatDateTime(45000.5), "15.03.23 12:00:00");
   EXPECT_EQ(FormatDateTime(2.25), "01.01.00 06:00:00");
+  EXPECT_EQ(FormatDateTime(0), "30.12.99 00:00:00");
   EXPECT_GT(Now(), 45000.0);
 }
 

@@ -251,6 +251,17 @@ const std::vector<TFaultCase> kFaultCases = {
      4,
      3,
      "variable \"x\" does not fit into the RAM of mega88"},
+    // The EEPROM's variables are counted apart from the RAM's, from its first byte (512 bytes
+    // on a mega88).
+    {"EEpromVariableLargerThanTheEEprom",
+     "program Demo;\neeprom\n  log : array[0..499] of byte;\n  tail : array[0..15] of byte;\nvar x : byte;\n"
+     "begin\n  x := log[0] + tail[0];\nend.\n",
+     {},
+     {},
+     "Demo.pas",
+     4,
+     3,
+     "variable \"tail\" does not fit into the EEPROM of mega88"},
     {"ProcessLocalBehindTheUnitsVariables",
      "program Demo;\nuses U;\nprocess Blink(32, 16 : iData);\nvar ticks : word;\nbegin\n  loop\n    inc(ticks);\n"
      "  endloop;\nend;\nbegin\n  cells[0] := 1;\nend.\n",

@@ -4,6 +4,12 @@ program Counter;
 
 uses Keys;   { also brings the key pins of Pins.inc }
 
+const
+  UART0_BAUD = 57600;   { the count goes out on the serial port too }
+
+eeprom
+  savedCount : byte;    { the count kept over a power cut }
+
 var
   count : byte;
   ticks : word;   { overflows of timer 0 since the start }
@@ -20,7 +26,7 @@ begin
   TCCR0B := $05;   { timer 0 counts the clock / 1024 }
   TIMSK0 := $01;   { and interrupts when it overflows }
   EnableInts;
-  count := 0;
+  count := savedCount;
   loop
     case NextKey of
       CountKey:
@@ -31,5 +37,6 @@ begin
         |
     endcase;
     PORTB := count;
+    savedCount := count;
   endloop;
 end.
