@@ -20,6 +20,7 @@
 #include "ui/help/HelpCommands.h"
 #include "ui/macros/KeyMacros.h"
 #include "ui/messages/Messages.h"
+#include "ui/options/GeneralOptions.h"
 #include "ui/pages/EditCommands.h"
 #include "ui/pages/EditorPages.h"
 #include "ui/projects/OpenRequests.h"
@@ -72,6 +73,7 @@ TZarvoMainForm::TZarvoMainForm(QWidget* parent) : QMainWindow(parent) {
 
   LocateConfiguration();
   ReadIdeSettings();
+  FOptions->ApplyShowHints();
   QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
@@ -98,6 +100,7 @@ void TZarvoMainForm::BuildFeatures() {
   FUtilities = new TUtilityCommands(work);
   FUserTools = new TUserToolsMenu(work, UserToolsMenu, ToolList);
   FMacros = new TKeyMacros(work);
+  FOptions = new TGeneralOptions(work, *FPages, Panels[8]);
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);
@@ -120,6 +123,7 @@ void TZarvoMainForm::WireFeatures() {
   connect(FRunner, &TToolRunner::RunEnded, Panels[9], &QLabel::setText);
   connect(FPages, &TEditorPages::ProjectFileChosen, FOpen, &TOpenRequests::OpenProjectFile);
   connect(FProjects, &TProjectSlots::ProjectLoaded, FMacros, &TKeyMacros::LoadAll);
+  connect(FOptions, &TGeneralOptions::OptionsApplied, this, &TZarvoMainForm::ApplyTabPosition);
   // A second start hands its files over to this copy and ends.
   AppComm->SetEnableInput(true);
   AppComm->OnBroadcastMsg = [this](const QByteArray& message, int, int& key) {

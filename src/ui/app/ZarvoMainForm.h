@@ -3,7 +3,7 @@
 // and the toolchain's definition, builds the window's panels, menus and toolbars, and wires
 // the features that work in it: the editor pages, the compiler messages, the symbol trees,
 // the tool runner with the build commands, the project slots, the beautifier, help, the
-// utilities with the user tools, and the keyboard macros.
+// utilities with the user tools, the keyboard macros and the editor options.
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -27,6 +27,7 @@ class TEditCommands;
 class TEditorPages;
 class TFormatCommand;
 class TKeyMacros;
+class TGeneralOptions;
 class THelpCommands;
 class TOpenRequests;
 class TMessages;
@@ -68,6 +69,7 @@ class TZarvoMainForm : public QMainWindow {
   TUtilityCommands& Utilities() { return *FUtilities; }
   TUserToolsMenu& UserTools() { return *FUserTools; }
   TKeyMacros& Macros() { return *FMacros; }
+  TGeneralOptions& Options() { return *FOptions; }
   // Files of the command line, opened once the projects of the previous run are back.
   void OpenAtStart(const QStringList& files) { FStartFiles = files; }
   TSyntMemo* CurEditor();
@@ -141,6 +143,7 @@ class TZarvoMainForm : public QMainWindow {
   TUtilityCommands* FUtilities = nullptr;
   TUserToolsMenu* FUserTools = nullptr;
   TKeyMacros* FMacros = nullptr;
+  TGeneralOptions* FOptions = nullptr;
   QStringList FStartFiles;
   bool FFormClosing = false;
 };
