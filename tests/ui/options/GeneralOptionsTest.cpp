@@ -127,6 +127,23 @@ class GeneralOptionsTest : public zarvo::testing::MainWindowFixture {
     checkPages();
   }
 
+  // The look of a page follows its own slot: a read-only project's pages keep their
+  // colours when the options are applied while another slot is current.
+  void pagesOfAReadOnlyProjectKeepTheirColours() {
+    Start();
+    if (QTest::currentTestFailed()) return;
+    form->Slots().ProjRecs[0].ReadOnly = true;
+    OpenOptions([](TOptionDlg* dialog) { dialog->accept(); });
+    QCOMPARE(form->Slots().CurrentSlot, 1);
+    const auto background = [](TSyntMemo* editor) {
+      return static_cast<uint32_t>(editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, 0UL));
+    };
+    for (TSyntMemo* editor : form->Pages().Editors()) {
+      const bool blinky = editor->FileName().endsWith("blinky.pas");
+      QCOMPARE(background(editor) == form->Config().Options.ReadOnlyColor, blinky);
+    }
+  }
+
   // Stored values outside their ranges show corrected and are taken over corrected; a tab
   // position the buttons do not offer survives; beeps and hints show their running values.
   void theDialogShowsCorrectedAndRunningValues() {
