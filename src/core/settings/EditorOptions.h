@@ -5,11 +5,9 @@
 #include <string>
 
 #include "core/settings/IniEditor.h"
+#include "core/settings/SystemColours.h"
 
 namespace zarvo {
-
-// Colours are 0x00BBGGRR, as stored.
-using TColor = uint32_t;
 
 struct TEditorOptions {
   int32_t TabSize = 8;

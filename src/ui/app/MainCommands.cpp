@@ -6,7 +6,6 @@
 #include <QToolBar>
 
 #include "ui/app/ZarvoMainForm.h"
-#include "ui/beautifier/BeautifierSetup.h"
 #include "ui/help/HelpCommands.h"
 #include "ui/pages/EditorPages.h"
 #include "ui/projectinfo/ProjectInfo.h"
@@ -70,9 +69,7 @@ void TZarvoMainForm::BuildMenus() {
   fill(system, {C::SystemOptions1, C::SystemAdmin1, C::SystemFunctions1, C::ReservedWords1});
   ConstantsMenu = subMenu(system, "SystemConstants1", "System constants");
 
-  // The beautifier's settings, until the editor options dialog offers its "Setup".
-  commands.Bind(C::BeautifierSetup1, [this] { EditBeautifierSettings(this, FConfig.HomePath); });
-  fill(menu("IDEMenu", "&IDE"), {C::GeneralOpts1, C::BeautifierSetup1, C::PopupDelay1, C::EditMacros1, C::KeyMapping1});
+  fill(menu("IDEMenu", "&IDE"), {C::GeneralOpts1, C::PopupDelay1, C::EditMacros1, C::KeyMapping1});
 
   QMenu* tools = menu("ToolsMenu", "&Tools");
   fill(tools,

@@ -140,6 +140,7 @@ void TZarvoMainForm::BuildStatusBar() {
 }
 
 void TZarvoMainForm::ApplyTabPosition() {
+  ProjPageControl->tabBar()->setDrawBase(true);
   switch (FConfig.Options.TabPosition) {
     case 0: ProjPageControl->setTabPosition(QTabWidget::North); break;
     case 1: ProjPageControl->setTabPosition(QTabWidget::South); break;

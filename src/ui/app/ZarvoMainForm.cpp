@@ -22,6 +22,7 @@
 #include "ui/help/HelpCommands.h"
 #include "ui/macros/KeyMacros.h"
 #include "ui/messages/Messages.h"
+#include "ui/options/GeneralOptions.h"
 #include "ui/pages/EditCommands.h"
 #include "ui/pages/EditorPages.h"
 #include "ui/projectoptions/ProjectOptionsCommands.h"
@@ -77,6 +78,7 @@ TZarvoMainForm::TZarvoMainForm(QWidget* parent) : QMainWindow(parent) {
 
   LocateConfiguration();
   ReadIdeSettings();
+  FOptions->ApplyShowHints();
   QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
@@ -108,6 +110,7 @@ void TZarvoMainForm::BuildFeatures() {
   FProjectOptions = new TProjectOptionsCommands(work, *FPages);
   FSearch = new TSearchCommands(work, *FPages);
   FProjectInfo = new TProjectInfo(work);
+  FOptions = new TGeneralOptions(work, *FPages, Panels[8]);
 
   SplitterV->setStretchFactor(0, 1);
   SplitterV->setStretchFactor(1, 0);
@@ -135,6 +138,7 @@ void TZarvoMainForm::WireFeatures() {
   connect(FProjects, &TProjectSlots::ProjectClosing, FBackups, &TBackups::ProjectClosing);
   connect(FProjects, &TProjectSlots::ProjectChosen, FFileLists, &TFileLists::MakeMainFile);
   connect(FProjects, &TProjectSlots::ProjectLoaded, this, [this] { FCommands->Enable(CommandId::AddUnitBtn, true); });
+  connect(FOptions, &TGeneralOptions::OptionsApplied, this, &TZarvoMainForm::ApplyTabPosition);
   // A second start hands its files over to this copy and ends.
   AppComm->SetEnableInput(true);
   AppComm->OnBroadcastMsg = [this](const QByteArray& message, int, int& key) {

@@ -3,7 +3,7 @@
 // and the toolchain's definition, builds the window's panels, menus and toolbars, and wires
 // the features that work in it: the editor pages, the compiler messages, the symbol trees,
 // the tool runner with the build commands, the project slots, the beautifier, help, the
-// utilities with the user tools, and the keyboard macros.
+// utilities with the user tools, the keyboard macros and the editor options.
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -31,6 +31,7 @@ class TBackups;
 class TFileLists;
 class TProjectOptionsCommands;
 class TProjectInfo;
+class TGeneralOptions;
 class THelpCommands;
 class TOpenRequests;
 class TMessages;
@@ -78,6 +79,7 @@ class TZarvoMainForm : public QMainWindow {
   TProjectOptionsCommands& ProjectOptions() { return *FProjectOptions; }
   TSearchCommands& Search() { return *FSearch; }
   TProjectInfo& ProjectInfo() { return *FProjectInfo; }
+  TGeneralOptions& Options() { return *FOptions; }
   // Files of the command line, opened once the projects of the previous run are back.
   void OpenAtStart(const QStringList& files) { FStartFiles = files; }
   TSyntMemo* CurEditor();
@@ -156,6 +158,7 @@ class TZarvoMainForm : public QMainWindow {
   TProjectOptionsCommands* FProjectOptions = nullptr;
   TSearchCommands* FSearch = nullptr;
   TProjectInfo* FProjectInfo = nullptr;
+  TGeneralOptions* FOptions = nullptr;
   QStringList FStartFiles;
   bool FFormClosing = false;
 };

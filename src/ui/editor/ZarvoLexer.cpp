@@ -7,6 +7,7 @@
 #include "core/editor/LineStyling.h"
 #include "core/editor/SourceLexer.h"
 #include "ui/editor/EditorColours.h"
+#include "ui/editor/EditorFont.h"
 #include "ui/shared/Colours.h"
 #include "ui/shared/PaletteColours.h"
 
@@ -72,12 +73,7 @@ QString TZarvoLexer::description(int style) const {
 }
 
 void TZarvoLexer::ApplyStyles(const TLexerLibrary& library, const TEditorOptions& options) {
-  QFont base(QString::fromStdString(options.FontName), options.FontSize);
-  base.setStyleHint(QFont::TypeWriter);
-  base.setBold(options.FontStyle & 1);
-  base.setItalic(options.FontStyle & 2);
-  base.setUnderline(options.FontStyle & 4);
-  base.setStrikeOut(options.FontStyle & 8);
+  const QFont base = EditorFont(options.FontName, options.FontSize, options.FontStyle);
   setDefaultFont(base);
   const TEditorColours colours = EditorColoursOf(options);
   const QColor listingPaper = colours.dark ? QColor(0x24, 0x23, 0x1f) : QColor(0xff, 0xfb, 0xf0);

@@ -15,8 +15,10 @@
 #include "core/common/Paths.h"
 #include "core/editor/ShortenPath.h"
 #include "core/projects/ProjectRegistry.h"
+#include "core/settings/OptionLimits.h"
 #include "ui/editor/EditorBehaviour.h"
 #include "ui/editor/EditorColours.h"
+#include "ui/editor/EditorFont.h"
 #include "ui/editor/KeyBindings.h"
 #include "ui/editor/SameFile.h"
 #include "ui/editor/SyntMemo.h"
@@ -157,9 +159,7 @@ TSyntMemo* TEditorPages::CreateEditorPage(const QString& FName, bool isNew, int 
   FEditorList.push_back(editor);
 
   ApplyFileClass(editor);
-  editor->setTabWidth(FWork.Config.Options.TabSize);
   editor->setIndentationsUseTabs(false);
-  editor->setTabIndents(FWork.Config.Options.SmartTabs);
   editor->SetColumnMouseSelection(FWork.Commands[CommandId::SelVertBtn]->isChecked());
   if (!FWork.Commands[CommandId::ToggleFolding1]->isChecked())
     editor->setFolding(QsciScintilla::NoFoldStyle, TSyntMemo::BandFolding);
@@ -205,11 +205,10 @@ void TEditorPages::ApplyFileClass(TSyntMemo* editor) {
 }
 
 void TEditorPages::ApplyEditorLook(TSyntMemo* editor) {
-  QFont font(QString::fromStdString(FWork.Config.Options.FontName), FWork.Config.Options.FontSize);
-  font.setStyleHint(QFont::TypeWriter);
-  font.setBold(FWork.Config.Options.FontStyle & 1);
-  font.setItalic(FWork.Config.Options.FontStyle & 2);
-  editor->setFont(font);
+  editor->setFont(
+      EditorFont(FWork.Config.Options.FontName, FWork.Config.Options.FontSize, FWork.Config.Options.FontStyle));
+  editor->setTabWidth(EditorTabWidth(FWork.Config.Options.TabSize));
+  editor->setTabIndents(FWork.Config.Options.SmartTabs);
   ApplyEditorBehaviour(*editor, FWork.Config.Options.EditorOpt);
   editor->setEdgeMode(QsciScintilla::EdgeLine);
   editor->setEdgeColumn(FWork.Config.Options.RightEdge);
@@ -228,7 +227,7 @@ void TEditorPages::ApplyEditorLook(TSyntMemo* editor) {
   editor->SetMarginColours(colours.margin, colours.marginText);
   editor->setCaretForegroundColor(colours.text);
   if (colours.dark) editor->setCaretLineBackgroundColor(colours.caretLine);
-  if (FWork.Slots.Slot().ReadOnly && editor->FileClass() != TFileClass::AssemblerOutput) {
+  if (SlotOf(editor).ReadOnly && editor->FileClass() != TFileClass::AssemblerOutput) {
     const QColor back = FromColorRef(FWork.Config.Options.ReadOnlyColor),
                  text = FromColorRef(FWork.Config.Options.WrProtColor);
     if (lexer) {
@@ -239,6 +238,16 @@ void TEditorPages::ApplyEditorLook(TSyntMemo* editor) {
     editor->setPaper(back);
     editor->setColor(text);
   }
+}
+
+void TEditorPages::ApplyOptions() {
+  for (TSyntMemo* editor : FEditorList) ApplyEditorLook(editor);
+}
+
+const tProjRec& TEditorPages::SlotOf(const TSyntMemo* editor) const {
+  for (const tProjRec& rec : FWork.Slots.ProjRecs)
+    if (rec.PageControl->indexOf(editor->TabSheet()) >= 0) return rec;
+  return FWork.Slots.Slot();  // a page being created is not in its tabs yet
 }
 
 bool TEditorPages::KeepableFileName(const QString& fileName) {

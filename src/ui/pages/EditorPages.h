@@ -39,6 +39,7 @@ class TEditorPages : public QObject, public IEditorPages {
   void SetMainCaption(const QString& projectName, const QString& text) override;
   void ShowMainCaption() override;
   void DropAllPages() override;
+  void ApplyOptions() override;
 
   void SetCurEditor(TSyntMemo* editor);
   TSyntMemo* CreateEditorPage(const QString& FName, bool isNew, int line, bool ReadOnly);
@@ -79,6 +80,8 @@ class TEditorPages : public QObject, public IEditorPages {
  private:
   bool SaveEditorAs(TSyntMemo* editor);
   TSyntMemo* EditorOfSheet(const QWidget* sheet) const;
+  // The slot whose tabs hold the page.
+  const tProjRec& SlotOf(const TSyntMemo* editor) const;
   void ReadOnlyFileError(const QString& fileName);
   void WriteFailed(const QString& fileName);
 

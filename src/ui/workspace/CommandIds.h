@@ -75,7 +75,6 @@ enum class CommandId : int {
   ReservedWords1,
   // IDE menu
   GeneralOpts1,
-  BeautifierSetup1,
   PopupDelay1,
   EditMacros1,
   KeyMapping1,

@@ -90,7 +90,6 @@ const TCommandEntry kCommands[] = {
     {C::ReservedWords1, "ReservedWords1", "System reserved Words"},
 
     {C::GeneralOpts1, "GeneralOpts1", "General options  ..."},
-    {C::BeautifierSetup1, "BeautifierSetup1", "Beautifier setup ..."},
     {C::PopupDelay1, "PopupDelay1", "Popup delay"},
     {C::EditMacros1, "EditMacros1", "Edit keyboard &macros"},
     {C::KeyMapping1, "KeyMapping1", "&Key Mapping"},

@@ -42,6 +42,8 @@ class IEditorPages {
   virtual void ShowMainCaption() = 0;
   // Every page of the current slot closed without saving; nothing is asked.
   virtual void DropAllPages() = 0;
+  // Every open page of every slot takes the running editor options (look, font, tabs).
+  virtual void ApplyOptions() = 0;
 };
 
 }  // namespace zarvo
