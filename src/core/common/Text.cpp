@@ -1,6 +1,5 @@
 #include "core/common/Text.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace zarvo {
@@ -135,16 +134,21 @@ namespace {
 
 template <class TLine>
 std::vector<TLine> Split(std::string_view text) {
-  // Lines end at LF mostly: count those for the room, then look for a CR only within each.
-  std::vector<TLine> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  // Lines end at LF mostly: count those for the room, then look for a CR within each line
+  // only when the text has one at all.
   const char* const data = text.data();
+  std::size_t breaks = 0;
+  for (const char* at = data; (at = static_cast<const char*>(std::memchr(at, '\n', text.size() - (at - data)))); ++at)
+    ++breaks;
+  std::vector<TLine> lines;
+  lines.reserve(breaks + 1);
+  const bool anyCr = std::memchr(data, '\r', text.size()) != nullptr;
   std::size_t begin = 0;
   while (begin < text.size()) {
     const auto* lf = static_cast<const char*>(std::memchr(data + begin, '\n', text.size() - begin));
     std::size_t end = lf ? static_cast<std::size_t>(lf - data) : text.size();
-    if (const auto* cr = static_cast<const char*>(std::memchr(data + begin, '\r', end - begin)))
-      end = static_cast<std::size_t>(cr - data);
+    const auto* cr = anyCr ? static_cast<const char*>(std::memchr(data + begin, '\r', end - begin)) : nullptr;
+    if (cr) end = static_cast<std::size_t>(cr - data);
     lines.emplace_back(text.substr(begin, end - begin));
     if (end == text.size()) break;
     begin = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);

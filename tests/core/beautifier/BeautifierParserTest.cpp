@@ -1,3 +1,4 @@
+#include "core/beautifier/BeautifierTokens.h"
 #include "core/beautifier/CodeFormatterParser.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,20 @@ TEST(BeautifierParserTest, AFullListRefusesMoreTokens) {
   } catch (const TFormatError& error) {
     EXPECT_STREQ(error.what(), "File to large to reformat");
   }
+}
+
+// Columns count characters: every piece of a line, cut anywhere, is as wide as its
+// characters, whatever the cut does to a multi-byte one and wherever eight-byte steps fall.
+TEST(BeautifierParserTest, ColumnWidthCountsEachCharacterOnce) {
+  const std::string line = "x := 'Grüße aus Köln' + '€😀' { déjà vu } ; ü";
+  for (std::size_t from = 0; from < line.size(); ++from)
+    for (std::size_t length = 0; from + length <= line.size(); ++length) {
+      const std::string_view piece = std::string_view(line).substr(from, length);
+      int characters = 0;
+      for (char c : piece) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      ASSERT_EQ(ColumnWidth(piece), characters) << from << "+" << length;
+    }
+  EXPECT_EQ(ColumnWidth("Grüße aus Köln"), 14);
 }
 
 }  // namespace
