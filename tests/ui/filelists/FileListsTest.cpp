@@ -281,12 +281,13 @@ class FileListsTest : public zarvo::testing::MainWindowFixture {
     boxes->texts.clear();
     QFile::remove(home->File("Template.tmpl"));
     bool shown = false;
-    OnModal<TUnitNewDlg>([&](TUnitNewDlg* dialog) {
+    const QPointer<QTimer> watch = OnModal<TUnitNewDlg>([&](TUnitNewDlg* dialog) {
       shown = true;
       dialog->reject();
     });
     form->FileLists().CreateUnitItemClick();
     QVERIFY(!shown);
+    delete watch;
     QCOMPARE(boxes->texts, QStringList{"Unit Template file \r" + home->File("Template.tmpl") + "\rnot found"});
   }
 

@@ -2,6 +2,7 @@
 // Modal dialogs answered by a ui test while the code under test waits in their loop.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -9,10 +10,11 @@
 namespace zarvo::testing {
 
 // Answers the next modal dialog of type T once it shows; one nobody answers is closed
-// after a few seconds, so the test fails instead of hanging.
+// after a few seconds, so the test fails instead of hanging. A test that expects no such
+// dialog deletes the returned watch, so that it cannot answer a later test's dialog.
 template <typename T>
-void OnModal(std::function<void(T*)> answer) {
-  auto* timer = new QTimer;
+QPointer<QTimer> OnModal(std::function<void(T*)> answer) {
+  auto* timer = new QTimer(qApp);
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
   QObject::connect(timer, &QTimer::timeout, [timer, clock, answer] {
@@ -27,6 +29,7 @@ void OnModal(std::function<void(T*)> answer) {
       modal->close();
   });
   timer->start(10);
+  return timer;
 }
 
 }  // namespace zarvo::testing
