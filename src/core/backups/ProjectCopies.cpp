@@ -12,13 +12,6 @@ namespace zarvo {
 namespace fs = std::filesystem;
 namespace {
 
-TIniEditor OpenProject(const std::string& projectFile) {
-  TIniEditor project;
-  project.SetFileLocation(TFileLocation::PathInFileName);
-  project.SetFileName(projectFile);
-  return project;
-}
-
 struct TPlannedCopy {
   std::string from, to;
 };
@@ -44,7 +37,7 @@ TCopyPlan PlanCopy(const std::string& projectFrom, const std::string& storedIn, 
   plan.projectFrom = projectFrom;
   plan.projectTo = folder + target.name + kProjectFileExtension;
   plan.files.push_back({ChangeFileExt(projectFrom, kIspeExtension), folder + target.name + kIspeExtension});
-  plan.layout = VersionLayout(OpenProject(projectFrom),
+  plan.layout = VersionLayout(TIniEditor::AtPath(projectFrom),
                               storedIn.empty() ? FolderOf(projectFrom) : ProjectFolderOfVersion(storedIn));
   for (const TVersionFile& file : plan.layout) {
     if (storedIn.empty() && !file.marked) continue;
@@ -88,7 +81,7 @@ TCopyResult Run(const TCopyPlan& plan) {
     rewrite.WriteInt(kFilesSection, "TopLine1", 1);
     rewrite.WriteStr(kFilesSection, "File", mainFile);
   }
-  TIniEditor copy = OpenProject(plan.projectTo);
+  TIniEditor copy = TIniEditor::AtPath(plan.projectTo);
   if (!copy.Apply(rewrite))
     copies.failed.push_back(plan.projectTo);
   else
@@ -113,7 +106,7 @@ std::vector<std::string> RestoreVersionInPlace(const std::string& versionPath, c
   const std::string stored = version + FileNameOf(projectFile);
   TCopyReport copies;
   // The listed files first, where the stored project file places them.
-  for (const TVersionFile& file : VersionLayout(OpenProject(stored), FolderOf(projectFile)))
+  for (const TVersionFile& file : VersionLayout(TIniEditor::AtPath(stored), FolderOf(projectFile)))
     copies.Copy(StoredPath(version, file.stored), file.source);
   for (const char* extension : {kInfoExtension, kIspeExtension})
     copies.Copy(ChangeFileExt(stored, extension), ChangeFileExt(projectFile, extension));

@@ -11,21 +11,10 @@
 
 namespace zarvo {
 namespace fs = std::filesystem;
-namespace {
-
-TIniEditor OpenProject(const std::string& projectFile) {
-  TIniEditor project;
-  project.SetFileLocation(TFileLocation::PathInFileName);
-  project.SetFileName(projectFile);
-  return project;
-}
-
-}  // namespace
-
 std::string NewVersionPath(const std::string& projectFile, const TStamp& stamp) {
   const std::string folder = FolderOf(projectFile);
   const std::string main =
-      fs::path(NativePath(OpenProject(projectFile).ReadStr(kMainParams, "MainFile", ""))).stem().string();
+      fs::path(NativePath(TIniEditor::AtPath(projectFile).ReadStr(kMainParams, "MainFile", ""))).stem().string();
   std::error_code error;
   for (int counter = 1;; ++counter) {
     const std::string path = VersionPath(folder, VersionFolderName(stamp, main, counter));
@@ -46,7 +35,7 @@ TStoreResult StoreVersion(const std::string& projectFile, const std::string& ver
   copies.Copy(projectFile, result.folder + name);
   for (const char* extension : {kInfoExtension, kIspeExtension})
     copies.Copy(ChangeFileExt(projectFile, extension), result.folder + FileNameOf(ChangeFileExt(name, extension)));
-  for (const TVersionFile& file : VersionLayout(OpenProject(projectFile), FolderOf(projectFile)))
+  for (const TVersionFile& file : VersionLayout(TIniEditor::AtPath(projectFile), FolderOf(projectFile)))
     if (file.marked) copies.Copy(file.source, StoredPath(result.folder, file.stored));
   result.failed = std::move(copies.failed);
   return result;

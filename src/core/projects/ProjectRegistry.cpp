@@ -19,13 +19,6 @@ std::pair<std::string, std::string> SplitEntry(const std::string& line) {
   return {line.substr(0, eq), line.substr(eq + 1)};
 }
 
-TIniEditor FileIni(const std::string& path) {
-  TIniEditor ini;
-  ini.SetFileLocation(TFileLocation::PathInFileName);
-  ini.SetFileName(path);
-  return ini;
-}
-
 std::string WithoutExtension(const std::string& fileName) {
   const auto dot = fileName.rfind('.');
   return dot == std::string::npos ? fileName : fileName.substr(0, dot);
@@ -126,7 +119,7 @@ TImportCheck CheckImport(const TIniEditor& config, const std::string& projectFil
     check.result = TImportResult::NotAProjectFile;
     return check;
   }
-  check.mainFile = FileIni(projectFile).ReadStr(kMainParams, "MainFile", "");
+  check.mainFile = TIniEditor::AtPath(projectFile).ReadStr(kMainParams, "MainFile", "");
   if (UpperExtension(check.mainFile) != ".PAS")
     check.result = TImportResult::MainFileNotPascal;
   else if (ForbiddenNameCharacter(check.name))
@@ -196,7 +189,7 @@ bool WriteComment(const std::string& path, const std::string& text) {
 std::optional<TProjectInfo> ReadProjectInfo(const std::string& projectFile) {
   const std::string infoFile = ChangeFileExt(projectFile, ".pdpro");
   if (!FileExists(infoFile)) return std::nullopt;
-  const TIniEditor ini = FileIni(infoFile);
+  const TIniEditor ini = TIniEditor::AtPath(infoFile);
   TProjectInfo info;
   info.ProjectName = WithoutExtension(FileNameOf(infoFile));
   const std::string main = ini.ReadStr("Files", "Main", "");

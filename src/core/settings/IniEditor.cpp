@@ -91,6 +91,13 @@ std::string ResolveIniPath(const std::string& fileName, const std::string& baseP
 
 TIniEditor::TIniEditor() { SetFileLocation(FFileLocation); }
 
+TIniEditor TIniEditor::AtPath(const std::string& path) {
+  TIniEditor ini;
+  ini.SetFileLocation(TFileLocation::PathInFileName);
+  ini.SetFileName(path);
+  return ini;
+}
+
 void TIniEditor::SetFileName(const std::string& name) { FFileName = name; }
 
 void TIniEditor::SetFileLocation(TFileLocation location) {

@@ -64,6 +64,8 @@ class TIniEditor {
   static constexpr std::size_t kMaxValueLength = 255;
 
   TIniEditor();
+  // An editor of the file at exactly this path.
+  static TIniEditor AtPath(const std::string& path);
 
   const std::string& FileName() const { return FFileName; }
   void SetFileName(const std::string& name);
